@@ -1,0 +1,60 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace gw
+{
+enum class Severity
+{
+    Info,
+    Warning,
+    Error
+};
+
+// The log: one line each, to standard error unless a sink is set.
+class Log
+{
+public:
+    using Sink = std::function<void(Severity, std::string_view)>;
+
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> format, Args &&...args)
+    {
+        Write(Severity::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> format, Args &&...args)
+    {
+        Write(Severity::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> format, Args &&...args)
+    {
+        Write(Severity::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    static void Write(Severity severity, std::string_view line);
+    // Writes to standard error whatever the sink.
+    static void Print(Severity severity, std::string_view line);
+    // An empty sink means standard error again.
+    static void SetSink(Sink sink);
+};
+
+// The safety net around game code: what it throws becomes an error line, and the game goes on.
+template <class Call>
+void Guarded(Call &&call)
+{
+    try
+    {
+        call();
+    }
+    catch (const std::exception &error)
+    {
+        Log::Write(Severity::Error, error.what());
+    }
+}
+} // namespace gw
