@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/storage/StoredValue.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+struct sqlite3;
+
+namespace gw
+{
+
+class DatabaseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The SQLite file behind the preferences: one table of keys and values. Every failure throws, and a write
+// that failed is undone when the object is destroyed.
+class Database
+{
+public:
+    // Reads the whole file without changing it, also from a read-only folder or a full disk.
+    static StoredValues Read(const std::filesystem::path &file);
+
+    // Renames the file, with its journals, to a name that is still free, and returns that.
+    static std::filesystem::path MoveAside(const std::filesystem::path &file);
+
+    // Opens the file for writing, and creates it if need be.
+    explicit Database(const std::filesystem::path &file);
+
+    // Stores the given keys, all or none. A key that has no value is deleted.
+    void Write(const std::set<std::string> &keys, const StoredValues &values);
+
+private:
+    std::shared_ptr<sqlite3> _connection;
+};
+
+} // namespace gw
