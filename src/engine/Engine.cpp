@@ -1,0 +1,108 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/motion/RoutineRunner.h"
+#include "engine/motion/TweenRunner.h"
+#include "engine/scene/Stage.h"
+
+namespace gw
+{
+// The stage comes last, so that its components go first, while every system that they use is still there.
+struct Engine::Systems
+{
+    explicit Systems(Platform &platform) : random(platform.Seed()) {}
+
+    Clock clock;
+    Random random;
+
+    TweenRunner tweens;
+    RoutineRunner routines;
+
+    Stage stage;
+};
+
+Engine::Engine(Platform &platform) : _platform(platform), _systems(std::make_unique<Systems>(platform)) {}
+
+Engine::~Engine()
+{
+    _systems->stage.Clear();
+}
+
+void Engine::Start()
+{
+    _systems->stage.LoadFirstScene();
+}
+
+void Engine::RunFrame()
+{
+    Systems &systems = *_systems;
+
+    _events.clear();
+    const float realSeconds = _platform.BeginFrame(_events);
+    for (const PlatformEvent &event : _events)
+        if (!_hasQuit)
+            Handle(event);
+    if (_paused || _hasQuit)
+        return;
+    systems.clock.BeginFrame(realSeconds);
+
+    systems.stage.StartComponents();
+    StepPhysics();
+    systems.stage.Update();
+
+    systems.routines.Resume(Wait::Moment::AfterUpdates);
+    systems.tweens.Step();
+
+    systems.stage.LateUpdate();
+
+    systems.routines.Resume(Wait::Moment::EndOfFrame);
+    systems.stage.DestroyDoomed();
+    systems.stage.ChangeSceneIfAsked();
+}
+
+void Engine::StepPhysics()
+{
+    while (_physicsTime + Clock::physicsStep <= Clock::Now() + Clock::tolerance)
+    {
+        _physicsTime += Clock::physicsStep;
+        _systems->stage.RunPhysicsStepCallbacks();
+    }
+}
+
+void Engine::Handle(const PlatformEvent &event)
+{
+    using Kind = PlatformEvent::Kind;
+    switch (event.kind)
+    {
+    case Kind::FocusGained:
+    case Kind::FocusLost:
+        _systems->stage.SendFocus(event.kind == Kind::FocusGained);
+        break;
+    case Kind::Paused:
+    case Kind::Resumed:
+        if (const bool paused = event.kind == Kind::Paused; std::exchange(_paused, paused) != paused)
+            _systems->stage.SendPause(paused);
+        break;
+    case Kind::Quit:
+        Quit();
+        break;
+    default:
+        break;
+    }
+}
+
+void Engine::Quit()
+{
+    if (std::exchange(_hasQuit, true))
+        return;
+    _systems->stage.SendQuit();
+    _systems->stage.Clear();
+}
+
+Engine::Census Engine::TakeCensus() const
+{
+    return {_systems->stage.NodeCount(), _systems->tweens.Count(), _systems->routines.Count(),
+            subscriptionCount};
+}
+} // namespace gw

@@ -1,0 +1,19 @@
+#include "engine/motion/Ease.h"
+
+#include <glm/gtx/easing.hpp>
+
+namespace gw
+{
+float Eased(Ease ease, float t)
+{
+    using namespace glm;
+    // In the order of the enum.
+    static constexpr float (*curves[])(const float &) = {
+        linearInterpolation, sineEaseIn,         sineEaseOut,      sineEaseInOut,  quadraticEaseIn,
+        quadraticEaseOut,    quadraticEaseInOut, cubicEaseIn,      cubicEaseOut,   cubicEaseInOut,
+        quarticEaseIn,       quarticEaseOut,     quarticEaseInOut, circularEaseIn, circularEaseOut,
+        circularEaseInOut,   backEaseIn,         backEaseOut,      backEaseInOut,  elasticEaseIn,
+        elasticEaseOut,      elasticEaseInOut};
+    return t <= 0 ? 0 : t >= 1 ? 1 : curves[static_cast<int>(ease)](t);
+}
+} // namespace gw

@@ -1,0 +1,65 @@
+#include "engine/motion/RoutineRunner.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+
+#include <algorithm>
+
+namespace gw
+{
+RoutineHandle RoutineRunner::Start(Component &host, Routine routine)
+{
+    const auto run = _runs.emplace_back(std::make_shared<RoutineRun>());
+    run->host = host;
+    run->waiting = routine._coroutine;
+    routine._coroutine.promise().run = run.get();
+    run->routine = std::move(routine);
+    Guarded([&] { Continue(*run); });
+    return RoutineHandle(run);
+}
+
+void RoutineRunner::Continue(RoutineRun &run)
+{
+    run.waiting.resume();
+    if (run.routine._coroutine.done())
+    {
+        run.ended = true;
+        run.routine.await_resume();
+    }
+}
+
+void RoutineRunner::StopAllOf(const Component &host)
+{
+    for (const auto &run : _runs)
+        if (run->host == &host)
+            run->ended = true;
+}
+
+void RoutineRunner::Resume(Wait::Moment moment)
+{
+    // A routine started during this pass has already run to its first wait.
+    for (std::size_t i = 0, count = _runs.size(); i < count; ++i)
+    {
+        RoutineRun &run = *_runs[i];
+        if (run.ended || run.moment != moment || run.host->IsDoomed())
+            continue;
+        try
+        {
+            if (run.isOver() && !run.ended)
+                Continue(run);
+        }
+        catch (const std::exception &error)
+        {
+            run.ended = true;
+            Log::Write(Severity::Error, error.what());
+        }
+    }
+    // Only here is no routine executing, so only here can their frames be freed.
+    std::erase_if(_runs, [](const auto &run) { return run->ended; });
+}
+
+int RoutineRunner::Count() const
+{
+    return static_cast<int>(std::ranges::count(_runs, false, &RoutineRun::ended));
+}
+} // namespace gw

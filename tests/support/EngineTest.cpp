@@ -1,0 +1,77 @@
+#include "support/EngineTest.h"
+
+namespace gw
+{
+namespace
+{
+MATCHER_P2(IsWithin, expected, tolerance, "")
+{
+    return Distance(arg, expected) <= tolerance;
+}
+} // namespace
+
+EngineTest::EngineTest()
+{
+    Log::SetSink([this](Severity severity, std::string_view line) {
+        (severity == Severity::Error     ? _errors
+         : severity == Severity::Warning ? warnings
+                                         : infos)
+            .emplace_back(line);
+    });
+    engine.emplace(platform);
+}
+
+EngineTest::~EngineTest()
+{
+    engine.reset();
+    Log::SetSink({});
+    EXPECT_THAT(_errors, testing::IsEmpty());
+}
+
+void EngineTest::Start()
+{
+    if (!std::exchange(_started, true))
+        engine->Start();
+}
+
+void EngineTest::Step(int frames)
+{
+    Start();
+    for (int i = 0; i < frames; ++i)
+        engine->RunFrame();
+}
+
+void EngineTest::StepSeconds(float seconds)
+{
+    Step(static_cast<int>(std::lround(seconds / platform.frameSeconds)));
+}
+
+bool EngineTest::StepUntil(const std::function<bool()> &condition, float seconds)
+{
+    Start();
+    for (; !condition(); seconds -= platform.frameSeconds)
+    {
+        if (seconds <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void EngineTest::ReplaceEngine()
+{
+    engine.reset();
+    engine.emplace(platform);
+    _started = false;
+}
+
+testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance)
+{
+    return IsWithin(expected, tolerance);
+}
+} // namespace gw
+
+void glm::PrintTo(const vec3 &value, std::ostream *out)
+{
+    *out << '(' << value.x << ", " << value.y << ", " << value.z << ')';
+}
