@@ -1,20 +1,26 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/motion/RoutineRunner.h"
 #include "engine/motion/TweenRunner.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/PreferenceStore.h"
+
+#include <optional>
 
 namespace gw
 {
 // The stage comes last, so that its components go first, while every system that they use is still there.
 struct Engine::Systems
 {
-    explicit Systems(Platform &platform) : random(platform.Seed()) {}
+    explicit Systems(Platform &platform) : random(platform.Seed()), audio(platform) {}
 
     Clock clock;
     Random random;
+    Audio audio;
+    std::optional<PreferenceStore> store;
 
     TweenRunner tweens;
     RoutineRunner routines;
@@ -31,6 +37,7 @@ Engine::~Engine()
 
 void Engine::Start()
 {
+    _systems->store.emplace(_platform.SaveFolder());
     _systems->stage.LoadFirstScene();
 }
 
@@ -59,6 +66,7 @@ void Engine::RunFrame()
     systems.routines.Resume(Wait::Moment::EndOfFrame);
     systems.stage.DestroyDoomed();
     systems.stage.ChangeSceneIfAsked();
+    systems.store->EndFrame();
 }
 
 void Engine::StepPhysics()
@@ -82,7 +90,10 @@ void Engine::Handle(const PlatformEvent &event)
     case Kind::Paused:
     case Kind::Resumed:
         if (const bool paused = event.kind == Kind::Paused; std::exchange(_paused, paused) != paused)
+        {
             _systems->stage.SendPause(paused);
+            _systems->store->Commit();
+        }
         break;
     case Kind::Quit:
         Quit();
@@ -98,6 +109,8 @@ void Engine::Quit()
         return;
     _systems->stage.SendQuit();
     _systems->stage.Clear();
+    if (_systems->store)
+        _systems->store->Commit();
 }
 
 Engine::Census Engine::TakeCensus() const

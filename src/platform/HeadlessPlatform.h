@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "platform/RecordingSpeaker.h"
 
 namespace gw
 {
@@ -21,6 +22,9 @@ public:
     std::string saveFolder;
     // Set this to have the frames drawn.
     Display *display = nullptr;
+    RecordingSpeaker speaker;
+    // Set this for a long run, or the record of sounds grows without end.
+    bool silent = false;
     int rumbles = 0;
 
     // The engine gets it with the next frame.
@@ -28,7 +32,7 @@ public:
 
     float BeginFrame(std::vector<PlatformEvent> &events) override;
     Display *GetDisplay() override { return display; }
-    Speaker *GetSpeaker() override { return nullptr; }
+    Speaker *GetSpeaker() override { return silent ? nullptr : &speaker; }
     void Rumble(float, float) override { ++rumbles; }
     std::uint64_t Seed() override { return seed; }
     std::int64_t UnixMicroseconds() override { return unixMicroseconds; }

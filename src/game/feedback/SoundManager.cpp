@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Template.h"
 #include "game/feedback/Settings.h"
+#include "toolkit/ListExtensions.h"
 
 #include <algorithm>
 
@@ -44,14 +45,12 @@ Ref<AudioSource> SoundManager::PlayClip(std::string_view clipName, float volume,
         return nullptr;
     }
 
+    const AudioClip *clip = ListExtensions::GetRandom(entry->Clips);
     const Ref<AudioSource> source = FreeSource();
     if (!source)
         return nullptr;
 
-    // Not the generator of play, so that the sound switch never changes how a battle goes.
-    Generator &chance = Random::ForLooks();
-    const AudioClip *clip = entry->Clips.at(chance.Below(static_cast<int>(entry->Clips.size())));
-    const float pitch = 1 + chance.Between(-pitchVariance, pitchVariance);
+    const float pitch = 1 + Random::Between(-pitchVariance, pitchVariance);
     source->Play({.clip = clip, .volume = volume, .pitch = pitch, .loop = loop}, delay);
 
     if (_soundDebugEnabled)

@@ -1,0 +1,65 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/AssetError.h"
+#include "engine/core/Clock.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace gw
+{
+namespace
+{
+using namespace testing;
+
+class Sounds : public EngineTest
+{
+protected:
+    Sounds() { Start(); }
+
+    const AudioClip oneSecond{"Horn-1", 100, std::vector<std::int16_t>(100)};
+    AudioSource &source = Node::Create("Source").Add<AudioSource>();
+};
+
+TEST_F(Sounds, ASourceIsBusyForItsDelayAndItsPitchedLengthEvenInAFrozenGame)
+{
+    Clock::SetTimeScale(0);
+    source.Play({.clip = &oneSecond, .pitch = 2}, 0.3f);
+
+    StepSeconds(0.25f);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_THAT(platform.speaker.played, IsEmpty());
+
+    StepSeconds(0.5f);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(platform.speaker.TimesPlayed("Horn"), 1);
+
+    StepSeconds(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Sounds, ALoopPlaysUntilItsNodeGoes)
+{
+    source.Play({.clip = &oneSecond, .loop = true});
+    StepSeconds(3);
+    EXPECT_TRUE(source.IsPlaying());
+
+    source.GetNode().Destroy();
+    Step();
+    EXPECT_EQ(platform.speaker.stops, 1);
+}
+
+TEST_F(Sounds, AMissingOrMalformedClipNamesItsFile)
+{
+    std::ostringstream good;
+    good << std::ifstream(platform.assetFolder + "/sounds/Select-1.wav").rdbuf();
+    const TemporaryFolder assets;
+    assets.Write("sounds/Garbage-1.wav", std::string(100, 'x'));
+    assets.Write("sounds/Cut-1.wav", good.str().substr(0, 100));
+    platform.assetFolder = assets.Path();
+
+    for (const std::string name : {"Absent", "Garbage", "Cut"})
+        EXPECT_THAT([&] { Audio::Variants(name); }, ThrowsMessage<AssetError>(HasSubstr(name + "-1.wav")));
+}
+} // namespace
+} // namespace gw
