@@ -45,7 +45,7 @@ protected:
     virtual void OnLateUpdate() { _idleIn |= lateUpdatePass; }
     // A collider of this node and `other` began to overlap, and one of them is a trigger.
     virtual void OnContact(Collider & /*other*/) {}
-    // A drawable of this node was in the camera's view and no longer is.
+    // A drawable of this node, asked to by Drawable::ReportLeavingView, has left the camera's view.
     virtual void OnLeftView() {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnFocus(bool /*focused*/) {}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/assets/Font.h"
+#include "engine/assets/Sheet.h"
+#include "engine/assets/Sprite.h"
+
+#include <deque>
+#include <map>
+
+namespace gw
+{
+// The manifest of the baked art: every sheet, sprite and letter, but no texels.
+class Atlas
+{
+public:
+    // Throws AssetError when the manifest or one of its sheets is missing or malformed.
+    explicit Atlas(const std::string &folder);
+    Atlas(const Atlas &) = delete;
+    Atlas &operator=(const Atlas &) = delete;
+
+    // Says where Current() comes from. A folder is read on first use and kept for good, so that sprites
+    // outlive any one engine.
+    static void UseFolder(std::string folder);
+    static const Atlas &Current();
+
+    const SpriteRecord *FindSprite(std::string_view name) const;
+    // Solid white.
+    const SpriteRecord &Blank() const { return *_blank; }
+    const Font &GetFont() const { return _font; }
+
+private:
+    void Read(const std::string &folder, std::istream &manifest);
+
+    std::deque<Sheet> _sheets;
+    std::map<std::string, SpriteRecord, std::less<>> _sprites;
+    const SpriteRecord *_blank = nullptr;
+    Font _font;
+};
+} // namespace gw

@@ -1,0 +1,193 @@
+#include "platform/GlDisplay.h"
+
+#include "platform/Letterbox.h"
+
+#include <GLES3/gl3.h>
+#include <cstddef>
+#include <stdexcept>
+
+namespace gw
+{
+namespace
+{
+
+constexpr Rgba8 barColor = {8, 15, 28, 255};
+
+constexpr const char *vertexShader = R"(#version 300 es
+uniform vec2 screenSize;
+uniform float pixelsPerPoint;
+layout(location = 0) in vec4 place;
+layout(location = 1) in vec4 cornerTint;
+layout(location = 2) in vec3 cornerOverlay;
+layout(location = 3) in vec2 letter;
+out vec2 uv;
+out vec4 tint;
+flat out vec3 overlay;
+flat out vec2 contrast;
+
+void main()
+{
+    gl_Position = vec4(place.xy / screenSize * 2.0 - 1.0, 0.0, 1.0);
+    uv = place.zw;
+    tint = cornerTint;
+    overlay = cornerOverlay;
+    // Stretches a letter's distance field into an edge one pixel wide, and leaves a picture as it is.
+    float gain = letter.y * pixelsPerPoint;
+    contrast = letter.y > 0.0 ? vec2(gain, 0.5 - letter.x * gain) : vec2(1.0, 0.0);
+})";
+
+constexpr const char *blendedShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D sheet;
+in vec2 uv;
+in vec4 tint;
+flat in vec3 overlay;
+flat in vec2 contrast;
+out vec4 color;
+
+void main()
+{
+    vec4 texel = clamp(texture(sheet, uv) * contrast.x + contrast.y, 0.0, 1.0);
+    color = texel * tint + vec4(texel.a * overlay, 0.0);
+})";
+
+constexpr const char *plainShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D sheet;
+in vec2 uv;
+out vec4 color;
+
+void main()
+{
+    color = texture(sheet, uv);
+})";
+
+void AttachShader(GLuint program, GLenum kind, const char *source)
+{
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint MakeProgram(const char *fragmentShader)
+{
+    const GLuint program = glCreateProgram();
+    AttachShader(program, GL_VERTEX_SHADER, vertexShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+    {
+        std::array<char, 256> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(std::string("OpenGL ES 3.0 refused a shader: ") + reason.data());
+    }
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screenSize"), screenSize.x, screenSize.y);
+    return program;
+}
+
+void DescribeAttribute(GLuint location, int components, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void *>(offset));
+}
+
+template <class T>
+void Upload(GLenum target, const std::vector<T> &values)
+{
+    glBufferData(target, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
+}
+
+void Clear(Rgba8 color)
+{
+    glClearColor(color[0] / 255.0f, color[1] / 255.0f, color[2] / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+} // namespace
+
+GlDisplay::GlDisplay(int width, int height)
+    : _width(width), _height(height), _blendedProgram(MakeProgram(blendedShader)),
+      _plainProgram(MakeProgram(plainShader))
+{
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeAttribute(0, 4, GL_FLOAT, offsetof(Vertex, x));
+    DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, overlay));
+    DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, edge));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+GlDisplay::~GlDisplay()
+{
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteProgram(_blendedProgram);
+    glDeleteProgram(_plainProgram);
+}
+
+void GlDisplay::Resize(int width, int height)
+{
+    _width = width;
+    _height = height;
+}
+
+void GlDisplay::Show(const DrawList &frame)
+{
+    _textures.Prepare(frame);
+    BeginFrame(frame.background);
+    Upload(GL_ARRAY_BUFFER, frame.vertices);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+    for (const Batch &batch : frame.batches)
+        Draw(batch);
+}
+
+Snapshot GlDisplay::ReadBack() const
+{
+    Snapshot snapshot{_width, _height, std::vector<Rgba8>(_width * _height)};
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, snapshot.pixels.data());
+    return snapshot;
+}
+
+void GlDisplay::BeginFrame(Rgba8 background)
+{
+    const Letterbox box = Letterbox::In(_width, _height);
+    glDisable(GL_SCISSOR_TEST);
+    if (box.width != _width || box.height != _height)
+    {
+        Clear(barColor);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.x, box.y, box.width, box.height);
+    }
+    Clear(background);
+    glViewport(box.x, box.y, box.width, box.height);
+
+    glUseProgram(_blendedProgram);
+    glUniform1f(glGetUniformLocation(_blendedProgram, "pixelsPerPoint"), box.height / screenSize.y);
+    _drawCalls = 0;
+}
+
+void GlDisplay::Draw(const Batch &batch)
+{
+    glUseProgram(batch.plain ? _plainProgram : _blendedProgram);
+    if (batch.plain)
+        glDisable(GL_BLEND);
+    else
+        glEnable(GL_BLEND);
+    _textures.Bind(batch.sheet);
+    glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void *>(batch.firstIndex * sizeof(std::uint32_t)));
+    ++_drawCalls;
+}
+
+} // namespace gw

@@ -1,0 +1,109 @@
+#include "Sheet.h"
+
+#include "engine/assets/SheetFormat.h"
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <stb/stb_rect_pack.h>
+
+namespace gw::bake
+{
+namespace
+{
+
+// Pieces are packed in blocks of one texel of the smallest mipmap, with half a block of gutter all round:
+// just enough that filtering never reaches a neighbour at any level.
+constexpr int block = 1 << (sheet_format::levels - 1);
+constexpr int gutter = block / 2;
+constexpr int largestSide = 4096 / block;
+
+struct Layout
+{
+    std::vector<stbrp_rect> cells;
+    int width = 0;
+    int height = 0;
+};
+
+int BlocksFor(int texels)
+{
+    return (texels + 2 * gutter + block - 1) / block;
+}
+
+std::optional<Layout> PackAtWidth(const std::vector<Piece> &pieces, int width)
+{
+    Layout layout;
+    for (const Piece &piece : pieces)
+    {
+        stbrp_rect &cell = layout.cells.emplace_back();
+        cell.w = BlocksFor(piece.picture.Width());
+        cell.h = BlocksFor(piece.picture.Height());
+    }
+
+    stbrp_context packer;
+    std::vector<stbrp_node> skyline(width);
+    stbrp_init_target(&packer, width, largestSide, skyline.data(), width);
+    if (!stbrp_pack_rects(&packer, layout.cells.data(), static_cast<int>(layout.cells.size())))
+        return std::nullopt;
+
+    for (const stbrp_rect &cell : layout.cells)
+    {
+        layout.width = std::max(layout.width, cell.x + cell.w);
+        layout.height = std::max(layout.height, cell.y + cell.h);
+    }
+    return layout;
+}
+
+std::optional<Layout> SmallestLayout(const std::vector<Piece> &pieces)
+{
+    constexpr int widthStep = 16;
+    std::optional<Layout> best;
+    for (int width = widthStep; width <= largestSide; width += widthStep)
+    {
+        std::optional<Layout> layout = PackAtWidth(pieces, width);
+        if (layout && (!best || layout->width * layout->height < best->width * best->height))
+            best = std::move(layout);
+    }
+    return best;
+}
+
+// The picture's edge is repeated across the gutter, so that tiles and stretched frames meet without seams.
+void Paste(const Picture &picture, const stbrp_rect &cell, Picture &sheet)
+{
+    for (int y = 0; y < cell.h * block; ++y)
+        for (int x = 0; x < cell.w * block; ++x)
+            sheet.At(cell.x * block + x, cell.y * block + y) = picture.At(
+                std::clamp(x - gutter, 0, picture.Width() - 1), std::clamp(y - gutter, 0, picture.Height() - 1));
+}
+
+void WriteMipmaps(Picture level, const std::filesystem::path &file)
+{
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < sheet_format::levels; ++i, level = level.Halved())
+        out.write(reinterpret_cast<const char *>(level.Texels().data()), level.Texels().size() * sizeof(Texel));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace
+
+std::array<int, 2> WriteSheet(std::vector<Piece> &pieces, const std::filesystem::path &file)
+{
+    const std::optional<Layout> layout = SmallestLayout(pieces);
+    if (!layout)
+        throw std::runtime_error(file.string() + ": its sprites do not fit on one texture");
+
+    Picture sheet(layout->width * block, layout->height * block);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+    {
+        auto &[picture, entry] = pieces[i];
+        const stbrp_rect &cell = layout->cells[i];
+        Paste(picture, cell, sheet);
+        entry["texels"] = {cell.x * block + gutter, cell.y * block + gutter, picture.Width(), picture.Height()};
+        entry["opaque"] = picture.IsOpaque();
+    }
+    WriteMipmaps(sheet, file);
+    return {sheet.Width(), sheet.Height()};
+}
+
+} // namespace gw::bake

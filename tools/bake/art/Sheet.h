@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Picture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace gw::bake
+{
+
+// A picture with its entry in the manifest.
+struct Piece
+{
+    Picture picture;
+    nlohmann::json entry;
+};
+
+// Packs the pieces into one texture, notes in each entry where it went, and writes the texture with its
+// mipmaps. Returns the texture's width and height.
+std::array<int, 2> WriteSheet(std::vector<Piece> &pieces, const std::filesystem::path &file);
+
+} // namespace gw::bake
