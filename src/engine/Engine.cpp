@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/motion/RoutineRunner.h"
 #include "engine/motion/TweenRunner.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/PreferenceStore.h"
 
@@ -15,11 +16,12 @@ namespace gw
 // The stage comes last, so that its components go first, while every system that they use is still there.
 struct Engine::Systems
 {
-    explicit Systems(Platform &platform) : random(platform.Seed()), audio(platform) {}
+    explicit Systems(Platform &platform) : random(platform.Seed()), audio(platform), renderer(platform) {}
 
     Clock clock;
     Random random;
     Audio audio;
+    Renderer renderer;
     std::optional<PreferenceStore> store;
 
     TweenRunner tweens;
@@ -62,6 +64,7 @@ void Engine::RunFrame()
     systems.tweens.Step();
 
     systems.stage.LateUpdate();
+    systems.renderer.Draw();
 
     systems.routines.Resume(Wait::Moment::EndOfFrame);
     systems.stage.DestroyDoomed();

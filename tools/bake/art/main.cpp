@@ -32,7 +32,7 @@ struct Paths
 std::map<std::string, std::vector<Drawing>> DrawingsBySheet(const fs::path &art)
 {
     std::set<fs::path> files;
-    for (const fs::path file : fs::recursive_directory_iterator(art))
+    for (const fs::path &file : fs::recursive_directory_iterator(art))
         if (file.extension() == ".svg")
             files.insert(file);
 
@@ -125,7 +125,7 @@ void Bake(const Paths &paths)
     fs::create_directories(paths.cache);
     fs::create_directories(paths.output);
     const auto sheets = DrawingsBySheet(paths.art);
-    for (const fs::path file : fs::directory_iterator(paths.output))
+    for (const fs::path &file : fs::directory_iterator(paths.output))
         if (file.extension() == sheet_format::extension && !sheets.contains(file.stem().string()))
             fs::remove(file);
 
