@@ -47,9 +47,7 @@ OffscreenDisplay::Context::~Context()
     eglTerminate(_device);
 }
 
-OffscreenDisplay::OffscreenDisplay(int width, int height) : _context(width, height), _gl(width, height)
-{
-}
+OffscreenDisplay::OffscreenDisplay(int width, int height) : _context(width, height), _gl(width, height) {}
 
 void OffscreenDisplay::Show(const DrawList &frame)
 {

@@ -25,7 +25,8 @@ void UploadLevel(std::istream &file, int level, int width, int height)
     {
         const int rows = std::min(stripRows, height - row);
         if (file.read(strip.data(), sizeof(Rgba8) * width * rows))
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            strip.data());
     }
 }
 

@@ -33,7 +33,8 @@ Area TextureArea(const json &entry, const Sheet &sheet)
 Sheet ReadSheet(const json &entry, const std::string &folder)
 {
     const Int2 size = PairAt(entry.at("size"));
-    const Sheet sheet{folder + "/" + entry.at("name").get<std::string>() + sheet_format::extension, size.x, size.y};
+    const Sheet sheet{folder + "/" + entry.at("name").get<std::string>() + sheet_format::extension, size.x,
+                      size.y};
 
     std::uintmax_t bytes = 0;
     for (int level = 0; level < sheet_format::levels; ++level)
@@ -58,7 +59,8 @@ SpriteRecord ReadSprite(const json &entry, const Sheet &sheet)
                         .border = {border.at(0), border.at(1), border.at(2), border.at(3)},
                         .points = {}};
     for (const json &point : entry.at("points"))
-        sprite.points.push_back({point.at(0), (PairAt(point, 1) - pivot) * Vec2(1, -1) / artUnitsPerWorldUnit});
+        sprite.points.push_back(
+            {point.at(0), (PairAt(point, 1) - pivot) * Vec2(1, -1) / artUnitsPerWorldUnit});
     return sprite;
 }
 

@@ -6,8 +6,8 @@
 namespace gw
 {
 // An orthographic camera that looks straight down from its node's position: +X is right and +Z is up. In a
-// viewport point x and y run from 0 to 1 across the screen; in a viewport or screen point z is the depth below
-// the camera.
+// viewport point x and y run from 0 to 1 across the screen; in a viewport or screen point z is the depth
+// below the camera.
 class Camera final : public Component
 {
 public:

@@ -14,9 +14,7 @@ constexpr std::string_view glowKeyword = "GLOW_ON";
 constexpr std::string_view shineKeyword = "SHINE_ON";
 } // namespace
 
-Material::Material() : Material({colorId, mainColorId, hitColorId})
-{
-}
+Material::Material() : Material({colorId, mainColorId, hitColorId}) {}
 
 Material::Material(std::initializer_list<PropertyId> colorProperties)
 {

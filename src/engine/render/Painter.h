@@ -45,8 +45,8 @@ public:
     // The same, but the sprite's border keeps its thickness: `borderScale` units for each art unit, or less
     // when the area is too small for that.
     void Sliced(Sprite sprite, Area area, const Ink &ink = {}, float borderScale = 1);
-    // Only part of what Picture would paint: a rectangle, or a convex polygon of up to 8 corners, in shares of
-    // the area from (0, 0) at its bottom left to (1, 1) at its top right.
+    // Only part of what Picture would paint: a rectangle, or a convex polygon of up to 8 corners, in shares
+    // of the area from (0, 0) at its bottom left to (1, 1) at its top right.
     void Portion(Sprite sprite, Area area, Area shares, const Ink &ink = {});
     void Portion(Sprite sprite, Area area, std::span<const Vec2> shares, const Ink &ink = {});
 

@@ -202,7 +202,8 @@ void ParticleEmitter::PaintParticles(Painter &painter) const
         const Sprite sprite = particle.sprite;
         const Vec2 shape(1, sprite ? sprite.Size().y / sprite.Size().x : 1);
         const Vec2 pivot = sprite ? sprite.Pivot() : Vec2(0.5f);
-        ink.color = GetColor() * particle.color * _settings.colorOverLife.Evaluate(particle.age / particle.lifetime);
+        ink.color =
+            GetColor() * particle.color * _settings.colorOverLife.Evaluate(particle.age / particle.lifetime);
         painter.SetFrame(FrameOf(particle, _settings.followsNode ? now : particle.bornAt));
         painter.Picture(sprite, {-pivot * shape, (1.0f - pivot) * shape}, ink);
     }
@@ -223,7 +224,9 @@ Frame ParticleEmitter::FrameOf(const Particle &particle, const Placement &placem
     const Vec2 up = placement.Vector(Clockwise(particle.angle + particle.spin * age)) * size;
     const Vec2 right = Vec2(up.y, -up.x) * std::cos(2 * pi * particle.tumble * age);
 
-    const auto inSpace = [onScreen = IsOnScreen()](Vec2 v) { return onScreen ? Vec3(v, 0) : Vec3(v.x, 0, v.y); };
+    const auto inSpace = [onScreen = IsOnScreen()](Vec2 v) {
+        return onScreen ? Vec3(v, 0) : Vec3(v.x, 0, v.y);
+    };
     return {.x = inSpace(right), .y = inSpace(up), .origin = inSpace(position)};
 }
 } // namespace gw

@@ -11,8 +11,8 @@ template <class Colored>
 Tween TintOf(Colored &target, Color color, float duration)
 {
     return To(
-        target, [&target] { return target.GetColor(); }, [&target](Color now) { target.SetColor(now); }, color,
-        duration);
+        target, [&target] { return target.GetColor(); }, [&target](Color now) { target.SetColor(now); },
+        color, duration);
 }
 
 template <class Colored>
@@ -54,7 +54,8 @@ Tween Number(Material &material, PropertyId property, float value, float duratio
 Tween Zoom(Camera &camera, float size, float duration)
 {
     return To(
-        camera, [&camera] { return camera.Size(); }, [&camera](float now) { camera.SetSize(now); }, size, duration);
+        camera, [&camera] { return camera.Size(); }, [&camera](float now) { camera.SetSize(now); }, size,
+        duration);
 }
 
 Tween Width(LineView &line, float width, float duration)

@@ -54,7 +54,8 @@ void Renderer::Unlist(Drawable &drawable)
 
 void Renderer::Watch(Drawable &drawable)
 {
-    if (std::ranges::none_of(_watched, [&drawable](const Watched &each) { return each.drawable == &drawable; }))
+    if (std::ranges::none_of(_watched,
+                             [&drawable](const Watched &each) { return each.drawable == &drawable; }))
         _watched.push_back({drawable});
 }
 
@@ -78,8 +79,9 @@ void Renderer::Paint()
     _queue.clear();
     for (Drawable *drawable : _drawables)
         if (const bool onScreen = drawable->IsOnScreen(); onScreen || camera)
-            _queue.push_back({{onScreen, SortingLayers::RankOf(drawable->_layer), drawable->_order, drawable->Serial()},
-                              drawable});
+            _queue.push_back(
+                {{onScreen, SortingLayers::RankOf(drawable->_layer), drawable->_order, drawable->Serial()},
+                 drawable});
     std::ranges::sort(_queue, {}, &Queued::place);
 
     _frame.background = ToBytes(camera ? camera->background : colors::black);

@@ -58,7 +58,8 @@ bool TakeTag(std::string_view &text, std::vector<Color> &open)
 
     const std::string_view rest = text.substr(opening.size());
     unsigned value = 0;
-    const std::size_t digits = std::from_chars(rest.data(), rest.data() + rest.size(), value, 16).ptr - rest.data();
+    const std::size_t digits =
+        std::from_chars(rest.data(), rest.data() + rest.size(), value, 16).ptr - rest.data();
     if ((digits != 6 && digits != 8) || !rest.substr(digits).starts_with('>'))
         return false;
     open.push_back(digits == 6 ? Color::Hex(value) : Color::Hex(value >> 8, (value & 255) / 255.0f));
@@ -79,7 +80,8 @@ std::vector<Character> Parse(std::string_view text, const Font &font, float spac
         if (!characters.empty())
             characters.back().step += characters.back().glyph->KerningBefore(code) + spacing;
         const Glyph &glyph = font.GlyphOf(code);
-        characters.push_back({code, &glyph, open.empty() ? std::nullopt : std::optional(open.back()), glyph.advance});
+        characters.push_back(
+            {code, &glyph, open.empty() ? std::nullopt : std::optional(open.back()), glyph.advance});
     }
     return characters;
 }

@@ -27,7 +27,8 @@ public:
         if (inside == svg.npos || start == svg.npos)
             throw std::runtime_error("not an SVG picture");
         _text = svg.substr(start, svg.find('>', inside) - start);
-        std::ranges::replace_if(_text, [](unsigned char c) { return std::isspace(c) || c == ','; }, ' ');
+        std::ranges::replace_if(
+            _text, [](unsigned char c) { return std::isspace(c) || c == ','; }, ' ');
         std::ranges::replace(_text, '\'', '"');
     }
 

@@ -8,9 +8,7 @@
 namespace gw::bake
 {
 
-Picture::Picture(int width, int height) : _width(width), _height(height), _texels(width * height)
-{
-}
+Picture::Picture(int width, int height) : _width(width), _height(height), _texels(width * height) {}
 
 Picture Picture::FromPng(const std::filesystem::path &file)
 {

@@ -72,15 +72,17 @@ void Paste(const Picture &picture, const stbrp_rect &cell, Picture &sheet)
 {
     for (int y = 0; y < cell.h * block; ++y)
         for (int x = 0; x < cell.w * block; ++x)
-            sheet.At(cell.x * block + x, cell.y * block + y) = picture.At(
-                std::clamp(x - gutter, 0, picture.Width() - 1), std::clamp(y - gutter, 0, picture.Height() - 1));
+            sheet.At(cell.x * block + x, cell.y * block + y) =
+                picture.At(std::clamp(x - gutter, 0, picture.Width() - 1),
+                           std::clamp(y - gutter, 0, picture.Height() - 1));
 }
 
 void WriteMipmaps(Picture level, const std::filesystem::path &file)
 {
     std::ofstream out(file, std::ios::binary);
     for (int i = 0; i < sheet_format::levels; ++i, level = level.Halved())
-        out.write(reinterpret_cast<const char *>(level.Texels().data()), level.Texels().size() * sizeof(Texel));
+        out.write(reinterpret_cast<const char *>(level.Texels().data()),
+                  level.Texels().size() * sizeof(Texel));
     if (!out.flush())
         throw std::runtime_error("cannot write " + file.string());
 }
@@ -99,7 +101,8 @@ std::array<int, 2> WriteSheet(std::vector<Piece> &pieces, const std::filesystem:
         auto &[picture, entry] = pieces[i];
         const stbrp_rect &cell = layout->cells[i];
         Paste(picture, cell, sheet);
-        entry["texels"] = {cell.x * block + gutter, cell.y * block + gutter, picture.Width(), picture.Height()};
+        entry["texels"] = {cell.x * block + gutter, cell.y * block + gutter, picture.Width(),
+                           picture.Height()};
         entry["opaque"] = picture.IsOpaque();
     }
     WriteMipmaps(sheet, file);
