@@ -17,7 +17,7 @@ class ItemInfoPanel;
 class ParticleEmitter;
 class Spline;
 class SplineFollower;
-class SpriteRenderer;
+class SpriteView;
 struct ItemConfig;
 struct UnitStats;
 
@@ -64,7 +64,7 @@ public:
 
     // Set by the item's template.
     Ref<Node> ItemVisual;
-    Ref<SpriteRenderer> ItemGridBG;
+    Ref<SpriteView> ItemGridBG;
     Ref<Node> levelMaxIcon;
     Ref<Spline> splineContainerRight;
     Ref<Spline> splineContainerLeft;
