@@ -2,9 +2,12 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Machine.h"
 #include "engine/core/Random.h"
+#include "engine/motion/Animated.h"
 #include "engine/motion/RoutineRunner.h"
 #include "engine/motion/TweenRunner.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/PreferenceStore.h"
@@ -16,16 +19,19 @@ namespace gw
 // The stage comes last, so that its components go first, while every system that they use is still there.
 struct Engine::Systems
 {
-    explicit Systems(Platform &platform) : random(platform.Seed()), audio(platform), renderer(platform) {}
+    explicit Systems(Platform &platform) : random(platform.Seed()), machine(platform), audio(platform), renderer(platform) {}
 
     Clock clock;
     Random random;
+    Machine machine;
     Audio audio;
     Renderer renderer;
     std::optional<PreferenceStore> store;
 
     TweenRunner tweens;
     RoutineRunner routines;
+    Animations animations;
+    Physics physics;
 
     Stage stage;
 };
@@ -62,6 +68,7 @@ void Engine::RunFrame()
 
     systems.routines.Resume(Wait::Moment::AfterUpdates);
     systems.tweens.Step();
+    systems.animations.Advance();
 
     systems.stage.LateUpdate();
     systems.renderer.Draw();
@@ -78,7 +85,9 @@ void Engine::StepPhysics()
     {
         _physicsTime += Clock::physicsStep;
         _systems->stage.RunPhysicsStepCallbacks();
+        _systems->physics.Step();
     }
+    _systems->physics.Interpolate(static_cast<float>((Clock::Now() - _physicsTime) / Clock::physicsStep));
 }
 
 void Engine::Handle(const PlatformEvent &event)

@@ -5,6 +5,8 @@
 
 namespace gw
 {
+struct Proxy;
+
 // Gives its node a presence for rays, overlaps and contacts, on the node's layer. It follows the node's
 // world pose and scale; scaled to nothing, or switched off, it is not there.
 //
@@ -30,7 +32,12 @@ public:
     Vec3 ClosestPoint(Vec3 point) const { return WorldVolume().ClosestPoint(point); }
 
 private:
+    void OnEnable() override;
+    void OnMoved() override;
+    void OnDisable() override;
+
     Shape _shape;
     Kind _kind;
+    Proxy *_proxy = nullptr;
 };
 } // namespace gw

@@ -11,7 +11,9 @@
 
 namespace gw
 {
+class Body;
 class Collider;
+class ColliderIndex;
 
 // One bit for each physics layer.
 using LayerMask = std::uint32_t;
@@ -72,7 +74,13 @@ public:
     void Interpolate(float fraction);
 
 private:
+    friend class Body;
+    friend class Collider;
+
     struct World;
+
+    static void Enlist(Body &body);
+    static ColliderIndex &Index();
 
     std::unique_ptr<World> _world;
 };

@@ -13,7 +13,11 @@ struct Volume
     Vec3 halfCore{0};
     float radius = 0;
 
+    // False when it is scaled to nothing, or stands nowhere.
+    bool Exists() const;
+    bool IsSphere() const { return halfCore == Vec3(0); }
     Bounds GetBounds() const;
+    Vec3 ClosestCorePoint(Vec3 point) const;
     // A point inside is its own closest point.
     Vec3 ClosestPoint(Vec3 point) const;
 };

@@ -60,6 +60,12 @@ void Node::KeepAcrossLoads()
         _kept = true;
 }
 
+void Node::SetLayer(int layer)
+{
+    if (std::exchange(_layer, layer) != layer)
+        SendMoved();
+}
+
 void Node::SetActive(bool active)
 {
     if (std::exchange(_active, active) != active)
@@ -211,9 +217,19 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const
 // A stale node has only stale descendants, so marking can stop there.
 void Node::InvalidatePose()
 {
-    if (!std::exchange(_poseStale, true))
-        for (const auto &child : _children)
-            child->InvalidatePose();
+    if (std::exchange(_poseStale, true))
+        return;
+    SendMoved();
+    for (const auto &child : _children)
+        child->InvalidatePose();
+}
+
+void Node::SendMoved()
+{
+    if (_reportsMoves)
+        for (const auto &component : _components)
+            if (component->_running)
+                component->OnMoved();
 }
 
 void Node::ResolvePose() const

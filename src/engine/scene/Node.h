@@ -47,7 +47,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     // The physics layer, 0 to 31.
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
 
     bool IsActive() const { return _active; }
     // It and all its ancestors are active.
@@ -172,6 +172,8 @@ public:
     // For the engine's systems: tell this node's running components.
     void SendContact(Collider &other);
     void SendLeftView();
+    // From now on its running components get OnMoved.
+    void ReportMoves() { _reportsMoves = true; }
 
 private:
     friend class Stage;
@@ -200,6 +202,7 @@ private:
     std::unique_ptr<Node> Detach();
     void Inherit(std::vector<Ref<Component>> &affected);
     void RefreshInherited();
+    void SendMoved();
     void InvalidatePose();
     void ResolvePose() const;
 
@@ -209,6 +212,7 @@ private:
     bool _doomed = false;
     bool _doomedInScene = false;
     bool _kept = false;
+    bool _reportsMoves = false;
     mutable bool _poseStale = true;
     mutable std::uint32_t _poseVersion = 0;
     int _layer = 0;

@@ -1,0 +1,68 @@
+#include "engine/physics/Touch.h"
+
+#include "engine/physics/BulletMath.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+namespace gw
+{
+namespace
+{
+constexpr float touchingGap = 1e-4f;
+
+struct CoreShape : btBoxShape
+{
+    explicit CoreShape(const Volume &volume) : btBoxShape(btVector3(1, 1, 1))
+    {
+        setMargin(0);
+        setImplicitShapeDimensions(ToBullet(volume.halfCore));
+    }
+};
+
+// The shortest way from the core of one volume to that of another; zero when the cores overlap.
+Vec3 BetweenCores(const Volume &from, const Volume &to)
+{
+    if (from.IsSphere())
+        return to.ClosestCorePoint(from.center) - from.center;
+    if (to.IsSphere())
+        return to.center - from.ClosestCorePoint(to.center);
+
+    const CoreShape fromCore(from);
+    const CoreShape toCore(to);
+    btGjkEpaSolver2::sResults closest;
+    const bool apart = btGjkEpaSolver2::Distance(&fromCore, TransformOf(from), &toCore, TransformOf(to),
+                                                 btVector3(1, 0, 0), closest);
+    return apart ? FromBullet(closest.witnesses[1] - closest.witnesses[0]) : Vec3(0);
+}
+} // namespace
+
+bool Touch(const Volume &a, const Volume &b)
+{
+    const float reach = a.radius + b.radius + touchingGap;
+    return SqrLength(b.center - a.center) <= reach * reach || SqrLength(BetweenCores(a, b)) <= reach * reach;
+}
+
+// Nothing convex can be touched before the plane through its closest point is, so the mover may always skip
+// ahead to that plane. A flat face takes one skip, a curve a few.
+std::optional<float> FirstTouch(Volume mover, Vec3 travel, const Volume &target)
+{
+    constexpr int mostSkips = 24;
+    float share = 0;
+    for (int skip = 0; skip < mostSkips; ++skip)
+    {
+        const Vec3 between = BetweenCores(mover, target);
+        const float distance = Length(between);
+        const float gap = distance - mover.radius - target.radius;
+        if (gap <= touchingGap)
+            return share;
+
+        const float closing = glm::dot(travel, between) / distance;
+        if (closing * (1 - share) < gap)
+            break;
+        share += gap / closing;
+        mover.center += travel * (gap / closing);
+    }
+    return std::nullopt;
+}
+} // namespace gw
