@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+
+namespace gw::LayerMaskExtensions
+{
+// Layer numbers wrap around at 32.
+constexpr bool Contains(LayerMask mask, int layer)
+{
+    return (mask & MaskOf(layer)) != 0;
+}
+} // namespace gw::LayerMaskExtensions
