@@ -228,6 +228,28 @@ TEST_F(Store, TheLogOfAFileThatWasEmptiedIsKeptWithIt)
     EXPECT_EQ(folder.Read("prefs.db.unreadable-wal"), log);
 }
 
+TEST_F(Store, AKillAtAnyMomentLeavesThePriceAndThePurchaseInStep)
+{
+    for (int round = 0; round < 40; ++round)
+    {
+        ReplaceEngine();
+        const pid_t game = fork();
+        if (game == 0)
+            for (Start();; FlushAndEndFrame())
+            {
+                Preferences::SetInt("paid", Preferences::GetInt("paid") + 10);
+                Preferences::SetInt("bought", Preferences::GetInt("bought") + 1);
+            }
+        usleep(round * 500);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        Start();
+        EXPECT_EQ(Preferences::GetInt("paid"), Preferences::GetInt("bought") * 10);
+    }
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
 TEST_F(Store, AFullDiskIsReportedOnceAndTheNextFlushCatchesUp)
 {
     PrepareKilledGame(5);

@@ -1,0 +1,60 @@
+#include "platform/desktop/OpenAlSpeaker.h"
+
+#include "engine/audio/Audio.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <cstring>
+#include <thread>
+
+namespace gw
+{
+namespace
+{
+using namespace testing;
+
+// The real speaker, on an OpenAL driver that writes to a file.
+class RealSpeaker : public EngineTest
+{
+protected:
+    RealSpeaker()
+    {
+        folder.Write("openal.conf", "[general]\nsample-type = float32\nchannels = stereo\n[wave]\nfile = " +
+                                        (folder.Path() / "heard.wav").string() + "\n");
+        setenv("ALSOFT_CONF", (folder.Path() / "openal.conf").c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+    }
+
+    // Ten sources start one clip on the very same sample, which is louder than any real battle. Full scale is 1.
+    float PeakOfTenAtOnce(std::string_view clip, float volume)
+    {
+        {
+            OpenAlSpeaker speaker;
+            speaker.SetPaused(true);
+            for (Speaker::Voice voice = 0; voice < 10; ++voice)
+                speaker.Play(voice, {.clip = &Audio::Clip(clip), .volume = volume});
+            speaker.SetPaused(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+
+        const std::string file = folder.Read("heard.wav");
+        constexpr std::size_t chunkHeader = 8;
+        float peak = 0;
+        for (std::size_t at = file.find("data") + chunkHeader; at + sizeof peak <= file.size(); at += sizeof peak)
+        {
+            float sample;
+            std::memcpy(&sample, &file[at], sizeof sample);
+            peak = std::max(peak, std::abs(sample));
+        }
+        return peak;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(RealSpeaker, ABroadsideOfBigCannonsIsLoudButDoesNotClip)
+{
+    EXPECT_THAT(PeakOfTenAtOnce("BigCannon-1", 0.5f), AllOf(Gt(0.5f), Le(1.0f)));
+}
+} // namespace
+} // namespace gw

@@ -1,0 +1,45 @@
+#!/bin/bash
+# A returning player switches the sounds off with the mouse. The game stores that, and is silent on the next launch.
+source "$(dirname "$0")/desktop.sh"
+
+# Where things are on the logical screen.
+readonly settings_button=(980 1820)
+readonly sounds_switch=(720 1040)
+readonly close_button=(880 1280)
+readonly seconds_to_menu=5
+
+# Plays one launch, in which the sounds are switched over, and records what the game plays.
+switch_sounds()
+{
+    printf '[general]\nsample-type = float32\nchannels = stereo\n[wave]\nfile = %s\n' "$work/heard.wav" >"$work/openal.conf"
+    ALSOFT_DRIVERS=wave ALSOFT_CONF=$work/openal.conf start_game
+    xdotool windowsize "$window" "$@"
+    sleep "$seconds_to_menu"
+    click "${settings_button[@]}"
+    sleep 1
+    click "${sounds_switch[@]}"
+    sleep 0.5
+    click "${close_button[@]}"
+    sleep 0.5
+    stop_game
+}
+
+was_silent()
+{
+    sox "$work/heard.wav" -n stats 2>&1 | grep '^Pk lev dB *-inf' >/dev/null
+}
+
+preset FTUECompleted 1
+preset MetaFTUECompleted 1
+preset ostrel-prepopup-accepted 1
+start_display
+
+echo "Switching the sounds off, in a window that is too wide"
+switch_sounds 900 640
+[[ $(stored SoundsEnabled) == 0 ]] || fail "the sounds are not stored as off"
+! was_silent || fail "the buttons made no sound"
+
+echo "Switching them on again, in a window that is too tall"
+switch_sounds 400 1000
+[[ $(stored SoundsEnabled) == 1 ]] || fail "the sounds are not stored as on"
+was_silent || fail "there was sound while the sounds were off"

@@ -1,0 +1,37 @@
+#!/bin/bash
+# The game starts where it can, says plainly why where it cannot, and always leaves in good order.
+source "$(dirname "$0")/desktop.sh"
+
+echo "Without a display it says so and touches nothing"
+expect_refusal display
+[[ ! -e $XDG_DATA_HOME ]] || fail "the save folder was created"
+
+start_display
+
+echo "Without OpenGL it says so"
+expect_refusal OpenGL env SDL_VIDEO_GL_DRIVER=/nonexistent SDL_VIDEO_EGL_DRIVER=/nonexistent "$gunwale"
+
+echo "A second copy is refused, and the first goes on"
+start_game
+expect_refusal "already running"
+stop_game TERM
+
+echo "Without a sound device it warns and runs"
+ALSOFT_DRIVERS=none start_game
+stop_game INT
+grep -q '^warning: .*sound device' "$log" || fail "no warning about the sound device"
+
+echo "It quits while it is minimised"
+start_game
+xdotool windowunmap --sync "$window"
+sleep 0.3
+stop_game
+
+echo "Installed, it runs from any folder, and names an asset that is missing"
+cmake --install "$(dirname "$gunwale")" --prefix "$work/prefix" >/dev/null
+gunwale=$work/prefix/bin/gunwale
+cd /
+start_game
+stop_game
+rm "$work/prefix/share/gunwale/sounds/Victory-1.wav"
+expect_refusal Victory-1.wav
