@@ -28,7 +28,8 @@ int main()
     }
     catch (const std::exception &error)
     {
-        // No display, no OpenGL, a broken asset, or another copy that is running: each says so in its own words.
+        // No display, no OpenGL, a broken asset, or another copy that is running: each says so in its own
+        // words.
         gw::Log::Error("{}", error.what());
         return EXIT_FAILURE;
     }

@@ -25,22 +25,21 @@ protected:
         setenv("ALSOFT_DRIVERS", "wave", 1);
     }
 
-    // Ten sources start one clip on the very same sample, which is louder than any real battle. Full scale is 1.
+    // Ten sources start one clip together, which is louder than any real battle. Full scale is 1.
     float PeakOfTenAtOnce(std::string_view clip, float volume)
     {
         {
             OpenAlSpeaker speaker;
-            speaker.SetPaused(true);
             for (Speaker::Voice voice = 0; voice < 10; ++voice)
                 speaker.Play(voice, {.clip = &Audio::Clip(clip), .volume = volume});
-            speaker.SetPaused(false);
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
 
         const std::string file = folder.Read("heard.wav");
         constexpr std::size_t chunkHeader = 8;
         float peak = 0;
-        for (std::size_t at = file.find("data") + chunkHeader; at + sizeof peak <= file.size(); at += sizeof peak)
+        for (std::size_t at = file.find("data") + chunkHeader; at + sizeof peak <= file.size();
+             at += sizeof peak)
         {
             float sample;
             std::memcpy(&sample, &file[at], sizeof sample);

@@ -59,11 +59,11 @@ start_game()
     eventually "the window" find_window
 }
 
-# stop_game [SIGNAL]: the game must exit with 0 and must not have logged an error.
+# stop_game SIGNAL: the game must exit with 0 and must not have logged an error.
 stop_game()
 {
-    kill "-${1:-TERM}" "$game"
-    wait "$game" || fail "the game exited with $? on SIG${1:-TERM}"
+    kill "-$1" "$game"
+    wait "$game" || fail "the game exited with $? on SIG$1"
     ! grep -q '^error: ' "$log" || fail "the game logged an error"
 }
 

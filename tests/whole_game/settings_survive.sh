@@ -21,7 +21,7 @@ switch_sounds()
     sleep 0.5
     click "${close_button[@]}"
     sleep 0.5
-    stop_game
+    stop_game TERM
 }
 
 was_silent()

@@ -9,7 +9,7 @@ expect_refusal display
 start_display
 
 echo "Without OpenGL it says so"
-expect_refusal OpenGL env SDL_VIDEO_GL_DRIVER=/nonexistent SDL_VIDEO_EGL_DRIVER=/nonexistent "$gunwale"
+expect_refusal OpenGL env SDL_OPENGL_LIBRARY=/nonexistent SDL_VIDEO_EGL_DRIVER=/nonexistent "$gunwale"
 
 echo "A second copy is refused, and the first goes on"
 start_game
@@ -25,13 +25,13 @@ echo "It quits while it is minimised"
 start_game
 xdotool windowunmap --sync "$window"
 sleep 0.3
-stop_game
+stop_game TERM
 
 echo "Installed, it runs from any folder, and names an asset that is missing"
 cmake --install "$(dirname "$gunwale")" --prefix "$work/prefix" >/dev/null
 gunwale=$work/prefix/bin/gunwale
 cd /
 start_game
-stop_game
+stop_game TERM
 rm "$work/prefix/share/gunwale/sounds/Victory-1.wav"
 expect_refusal Victory-1.wav

@@ -37,7 +37,8 @@ std::optional<PlatformEvent> TranslateKey(const SDL_KeyboardEvent &event)
 }
 } // namespace
 
-DesktopPlatform::DesktopPlatform() : _assetFolder(FindAssetFolder()), _window("Gunwale", _assetFolder + "/icon.png")
+DesktopPlatform::DesktopPlatform()
+    : _assetFolder(FindAssetFolder()), _window("Gunwale", _assetFolder + "/icon.png")
 {
     try
     {

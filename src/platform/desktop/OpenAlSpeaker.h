@@ -2,12 +2,11 @@
 
 #include "engine/audio/Speaker.h"
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 #include <vector>
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace gw
 {

@@ -1,7 +1,6 @@
 #include "platform/desktop/Window.h"
 
 #include "engine/core/AssetError.h"
-#include "engine/core/Screen.h"
 #include "platform/Letterbox.h"
 
 #include <SDL2/SDL.h>
@@ -27,7 +26,7 @@ constexpr int usualRefreshRate = 60;
 
 int WidthFor(int height)
 {
-    return static_cast<int>(static_cast<float>(height) * Screen::width / Screen::height);
+    return static_cast<int>(static_cast<float>(height) * screenSize.x / screenSize.y);
 }
 
 int OpeningHeight()
@@ -49,9 +48,9 @@ std::shared_ptr<SDL_Window> OpenHidden(const std::string &title)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const int height = OpeningHeight();
-    SDL_Window *window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    SDL_Window *window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window)
         Fail("cannot open a window with OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(window, WidthFor(smallestHeight), smallestHeight);
@@ -61,7 +60,8 @@ std::shared_ptr<SDL_Window> OpenHidden(const std::string &title)
 
 Window::Video::Video()
 {
-    // Left to itself, SDL falls back to drawing where nobody can see it. SDL_VIDEODRIVER still overrides this.
+    // Left to itself, SDL falls back to drawing where nobody can see it. SDL_VIDEODRIVER still overrides
+    // this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     // The first finger on a touch screen acts as the mouse, and the click that focuses the window counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");

@@ -12,8 +12,8 @@ struct SDL_Window;
 
 namespace gw
 {
-// The game's window: portrait, resizable, and drawn at the full density of the monitor that it is on. It stays
-// hidden until there is a frame to show.
+// The game's window: portrait, resizable, and drawn at the full density of the monitor that it is on. It
+// stays hidden until there is a frame to show.
 class Window : public Display
 {
 public:
