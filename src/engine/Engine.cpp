@@ -5,12 +5,14 @@
 #include "engine/core/Machine.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Animated.h"
+#include "engine/input/Input.h"
 #include "engine/motion/RoutineRunner.h"
 #include "engine/motion/TweenRunner.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Layout.h"
 
 #include <optional>
 
@@ -24,6 +26,7 @@ struct Engine::Systems
     Clock clock;
     Random random;
     Machine machine;
+    Input input;
     Audio audio;
     Renderer renderer;
     std::optional<PreferenceStore> store;
@@ -61,16 +64,19 @@ void Engine::RunFrame()
     if (_paused || _hasQuit)
         return;
     systems.clock.BeginFrame(realSeconds);
+    systems.input.Sample();
 
     systems.stage.StartComponents();
     StepPhysics();
     systems.stage.Update();
+    systems.input.CallHandlers();
 
     systems.routines.Resume(Wait::Moment::AfterUpdates);
     systems.tweens.Step();
     systems.animations.Advance();
 
     systems.stage.LateUpdate();
+    Layout::ArrangeAll();
     systems.renderer.Draw();
 
     systems.routines.Resume(Wait::Moment::EndOfFrame);
@@ -93,6 +99,7 @@ void Engine::StepPhysics()
 void Engine::Handle(const PlatformEvent &event)
 {
     using Kind = PlatformEvent::Kind;
+    _systems->input.Receive(event);
     switch (event.kind)
     {
     case Kind::FocusGained:

@@ -1,12 +1,40 @@
 #include "platform/HeadlessPlatform.h"
 
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/UiRect.h"
+
 #include <filesystem>
 
 namespace gw
 {
+Vec2 ScreenPointOf(const Node &node)
+{
+    const UiRect *rect = node.Get<UiRect>();
+    return rect ? rect->ScreenArea().Center() : Vec2(Camera::Main()->WorldToScreen(node.Position()));
+}
+
 HeadlessPlatform::HeadlessPlatform()
     : assetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets")
 {}
+
+void HeadlessPlatform::Tap(Vec2 point)
+{
+    Press(point);
+    Release(point);
+}
+
+void HeadlessPlatform::TurnWheel(Vec2 point, float notches)
+{
+    MovePointer(point);
+    Send({.kind = PlatformEvent::Kind::Wheel, .point = point, .wheel = notches});
+}
+
+void HeadlessPlatform::TypeKey(char key)
+{
+    Send({.kind = PlatformEvent::Kind::KeyPress, .key = key});
+    Send({.kind = PlatformEvent::Kind::KeyRelease, .key = key});
+}
 
 float HeadlessPlatform::BeginFrame(std::vector<PlatformEvent> &events)
 {

@@ -5,6 +5,12 @@
 
 namespace gw
 {
+class Node;
+
+// Where a player would aim to hit this node: the middle of its interface rectangle, or else its position as
+// the camera sees it.
+Vec2 ScreenPointOf(const Node &node);
+
 // The platform of tests and tools: it feeds the engine scripted input and time, and records what comes back.
 class HeadlessPlatform : public Platform
 {
@@ -29,6 +35,15 @@ public:
 
     // The engine gets it with the next frame.
     void Send(const PlatformEvent &event) { _pending.push_back(event); }
+    // Pointer moves, in screen points. The engine takes one press or release a frame, so a tap lasts two.
+    void Press(Vec2 point) { Send({PlatformEvent::Kind::PointerPress, point}); }
+    void MovePointer(Vec2 point) { Send({PlatformEvent::Kind::PointerMove, point}); }
+    void Release(Vec2 point) { Send({PlatformEvent::Kind::PointerRelease, point}); }
+    void Tap(Vec2 point);
+    // Moves the pointer to the point first.
+    void TurnWheel(Vec2 point, float notches);
+    // Presses and releases it.
+    void TypeKey(char key);
 
     float BeginFrame(std::vector<PlatformEvent> &events) override;
     Display *GetDisplay() override { return display; }

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "engine/input/Input.h"
+
 namespace gw
 {
 namespace
@@ -63,6 +65,36 @@ void EngineTest::ReplaceEngine()
     engine.reset();
     engine.emplace(platform);
     _started = false;
+}
+
+void EngineTest::Tap(Vec2 point)
+{
+    platform.Tap(point);
+    Step(2);
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to)
+{
+    DragAndHold(from, to);
+    Drop();
+}
+
+void EngineTest::DragAndHold(Vec2 from, Vec2 to)
+{
+    constexpr int moves = 4;
+    platform.Press(from);
+    Step();
+    for (int i = 1; i <= moves; ++i)
+    {
+        platform.MovePointer(Lerp(from, to, float(i) / moves));
+        Step();
+    }
+}
+
+void EngineTest::Drop()
+{
+    platform.Release(Input::PointerPosition());
+    Step();
 }
 
 testing::Matcher<Vec3> IsNear(Vec3 expected, float tolerance)

@@ -28,6 +28,15 @@ protected:
     // Ends this engine as a kill would, and makes a new one that has not started.
     void ReplaceEngine();
 
+    // Gestures, which step the frames that they take. Points are on the screen; see ScreenPointOf for nodes.
+    void Tap(Vec2 point);
+    void Tap(const Node &node) { Tap(ScreenPointOf(node)); }
+    void Tap(const Component &component) { Tap(component.GetNode()); }
+    void Drag(Vec2 from, Vec2 to);
+    // A drag in two halves.
+    void DragAndHold(Vec2 from, Vec2 to);
+    void Drop();
+
     // The error lines so far, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
 
