@@ -1,4 +1,4 @@
-#include "content/SettingsPanel.h"
+#include "content/feedback/SettingsPanel.h"
 
 #include "content/widgets/Widgets.h"
 #include "game/feedback/SettingsController.h"
