@@ -39,7 +39,7 @@ struct GameSaveData
     // One compact line, with the fields in their declared order.
     std::string ToJson() const;
     // Missing fields keep their defaults and unknown ones are ignored. None for a text that is no such
-    // document, or holds a number that the game could not play with.
+    // document.
     static std::optional<GameSaveData> FromJson(std::string_view text);
 };
 } // namespace gw

@@ -34,7 +34,9 @@ private:
     void OnStart() override;
     void OnQuit() override;
 
-    UnitSaveData *Find(ItemType type, ItemSupportType supportType, int level);
+    UnitSaveData *Find(const ItemConfig &config, int level);
+    UnitSaveData *Find(ItemType type, int level);
+    void Save();
     void Seed(const ItemConfig &config);
     bool UpgradeEveryLevel(ItemType type, UnitStatType statType, float multiplier);
 

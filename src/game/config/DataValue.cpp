@@ -1,0 +1,160 @@
+#include "game/config/DataValue.h"
+
+#include "engine/core/AssetError.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <limits>
+
+namespace gw
+{
+using Json = nlohmann::ordered_json;
+
+struct DataValue::Document
+{
+    std::string file;
+    Json json;
+};
+
+DataValue::DataValue(std::shared_ptr<const Document> document, const Json &json, std::string path)
+    : _document(std::move(document)), _json(&json), _path(std::move(path))
+{}
+
+DataValue DataValue::Parse(const std::string &file)
+{
+    std::ifstream stream(file);
+    if (!stream)
+        throw AssetError(file, "cannot be opened");
+    try
+    {
+        const auto document = std::make_shared<const Document>(file, Json::parse(stream));
+        return {document, document->json, ""};
+    }
+    catch (const Json::exception &error)
+    {
+        throw AssetError(file, error.what());
+    }
+}
+
+void DataValue::Fail(const std::string &problem) const
+{
+    throw AssetError(_document->file, _path.empty() ? problem : _path + ": " + problem);
+}
+
+void DataValue::Fail(std::string_view member, const std::string &problem) const
+{
+    throw AssetError(_document->file, PathOf(member) + ": " + problem);
+}
+
+void DataValue::Expect(bool holds, std::string_view what) const
+{
+    if (!holds)
+        Fail(fmt::format("must be {}", what));
+}
+
+std::string DataValue::PathOf(std::string_view member) const
+{
+    return _path.empty() ? std::string(member) : fmt::format("{}.{}", _path, member);
+}
+
+std::optional<DataValue> DataValue::Member(std::string_view name) const
+{
+    Expect(_json->is_object(), "an object");
+    const auto member = _json->find(std::string(name));
+    if (member == _json->end())
+        return std::nullopt;
+    return DataValue(_document, *member, PathOf(name));
+}
+
+std::vector<std::string> DataValue::MemberNames() const
+{
+    Expect(_json->is_object(), "an object");
+    std::vector<std::string> names;
+    for (const auto &member : _json->items())
+        names.push_back(member.key());
+    return names;
+}
+
+std::vector<DataValue> DataValue::Elements() const
+{
+    Expect(_json->is_array(), "a list");
+    std::vector<DataValue> elements;
+    for (const Json &element : *_json)
+        elements.push_back({_document, element, fmt::format("{}[{}]", _path, elements.size())});
+    return elements;
+}
+
+std::vector<DataValue> DataValue::Elements(std::size_t count) const
+{
+    std::vector<DataValue> elements = Elements();
+    Expect(elements.size() == count, fmt::format("a list of {}", count));
+    return elements;
+}
+
+std::string DataValue::Text() const
+{
+    Expect(_json->is_string(), "a text");
+    return _json->get<std::string>();
+}
+
+int DataValue::Choose(std::string_view name, std::span<const std::string_view> names) const
+{
+    const auto found = std::ranges::find(names, name);
+    if (name.empty() || found == names.end())
+        Fail(fmt::format("\"{}\" is not one of {}", name, fmt::join(names, " ")));
+    return static_cast<int>(found - names.begin());
+}
+
+void DataValue::Read(bool &value) const
+{
+    Expect(_json->is_boolean(), "true or false");
+    value = _json->get<bool>();
+}
+
+void DataValue::Read(int &value) const
+{
+    Expect(_json->is_number_integer() && std::abs(_json->get<double>()) <= std::numeric_limits<int>::max(),
+           "a whole number");
+    value = _json->get<int>();
+}
+
+void DataValue::Read(float &value) const
+{
+    Expect(_json->is_number() && std::abs(_json->get<double>()) <= std::numeric_limits<float>::max(),
+           "a number");
+    value = _json->get<float>();
+}
+
+void DataValue::Read(Int2 &value) const
+{
+    const auto parts = Elements(2);
+    parts[0].Read(value.x);
+    parts[1].Read(value.y);
+}
+
+void DataValue::Read(Color &value) const
+{
+    const auto parts = Elements(4);
+    parts[0].Read(value.r);
+    parts[1].Read(value.g);
+    parts[2].Read(value.b);
+    parts[3].Read(value.a);
+}
+
+void DataValue::Read(Sprite &value) const
+{
+    const std::string name = Text();
+    if (!Sprite::Exists(name))
+        Fail(fmt::format("there is no sprite \"{}\"", name));
+    value = Sprite::Get(name);
+}
+
+void DataValue::Read(Template &value) const
+{
+    value = Templates::Find(Text());
+    if (!value)
+        Fail(fmt::format("there is no template \"{}\"", Text()));
+}
+} // namespace gw

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/scene/Template.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+#include <span>
+
+namespace gw
+{
+// A value in a data file. It knows where it stands, so whatever is wrong with it becomes an AssetError that
+// names the file and the field.
+class DataValue
+{
+public:
+    // The whole of a file.
+    static DataValue Parse(const std::string &file);
+
+    [[noreturn]] void Fail(const std::string &problem) const;
+    // About a member of this object, which may be absent.
+    [[noreturn]] void Fail(std::string_view member, const std::string &problem) const;
+
+    std::optional<DataValue> Member(std::string_view name) const;
+    std::vector<std::string> MemberNames() const;
+    std::vector<DataValue> Elements() const;
+    std::vector<DataValue> Elements(std::size_t count) const;
+    std::string Text() const;
+    // The place of `name` among the `names`.
+    int Choose(std::string_view name, std::span<const std::string_view> names) const;
+
+    void Read(bool &value) const;
+    void Read(int &value) const;
+    void Read(float &value) const;
+    void Read(std::string &value) const { value = Text(); }
+    void Read(Int2 &value) const;  // [x, y]
+    void Read(Color &value) const; // [r, g, b, a]
+    // By name.
+    void Read(Sprite &value) const;
+    void Read(Template &value) const;
+
+private:
+    struct Document;
+
+    DataValue(std::shared_ptr<const Document> document, const nlohmann::ordered_json &json, std::string path);
+    void Expect(bool holds, std::string_view what) const;
+    std::string PathOf(std::string_view member) const;
+
+    std::shared_ptr<const Document> _document;
+    const nlohmann::ordered_json *_json;
+    std::string _path;
+};
+} // namespace gw
