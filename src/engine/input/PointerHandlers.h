@@ -38,6 +38,8 @@ protected:
 class DragHandler
 {
 public:
+    // The pointer went down on it. True keeps this press from every other handler, as when it stops a glide.
+    virtual bool CatchesPress() { return false; }
     // It sees the pointer where it was pressed, so that the spot that was grabbed stays under it. A first
     // OnDrag follows at once.
     virtual void OnBeginDrag(const PointerEvent &pointer) = 0;

@@ -76,9 +76,11 @@ void PointerRouter::Press(Vec2 point)
     const Node *target = NodeAt(point);
     _pointer = {point};
     _pressPosition = point;
+    _draggable = HandlerFor<DragHandler>(target);
+    if (_draggable && dynamic_cast<DragHandler &>(*_draggable).CatchesPress())
+        return;
     _pressed = HandlerFor<PressHandler>(target);
     _clickable = HandlerFor<ClickHandler>(target);
-    _draggable = HandlerFor<DragHandler>(target);
     Tell(_pressed, &PressHandler::OnPointerPress, _pointer);
 }
 

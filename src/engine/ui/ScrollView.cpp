@@ -13,6 +13,8 @@ constexpr float wheelStep = 135;
 // A glide loses its speed at this rate, per second, and ends below the slowest speed.
 constexpr float glideFriction = 3;
 constexpr float slowestGlide = 10;
+// A press on anything faster only stops it, so that the player does not hit a button by chance.
+constexpr float slowestCatch = 150;
 // How quickly the measured speed follows the finger, per second.
 constexpr float speedTracking = 20;
 } // namespace
@@ -30,10 +32,14 @@ void ScrollView::SetVerticalPosition(float position)
     MoveContentTo({ContentPosition().x, Lerp(travel.max.y, travel.min.y, position)});
 }
 
+bool ScrollView::CatchesPress()
+{
+    return SqrLength(std::exchange(_velocity, Vec2(0))) > slowestCatch * slowestCatch;
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent &pointer)
 {
     _dragging = true;
-    _velocity = Vec2(0);
     _lastPosition = ContentPosition();
     _grip = Viewport->ScreenToLocal(pointer.position);
 }
@@ -67,8 +73,9 @@ void ScrollView::OnLateUpdate()
     }
     else if (SqrLength(_velocity) > slowestGlide * slowestGlide)
     {
-        MoveContentTo(ContentPosition() + _velocity * seconds);
-        _velocity *= std::exp(-glideFriction * seconds);
+        const Vec2 before = ContentPosition();
+        MoveContentTo(before + _velocity * seconds);
+        _velocity *= ContentPosition() == before ? 0 : std::exp(-glideFriction * seconds);
     }
 }
 

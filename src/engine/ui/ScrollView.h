@@ -20,6 +20,7 @@ public:
     float VerticalPosition() const;
     void SetVerticalPosition(float position);
 
+    bool CatchesPress() override;
     void OnBeginDrag(const PointerEvent &pointer) override;
     void OnDrag(const PointerEvent &pointer) override;
     void OnEndDrag(const PointerEvent &pointer) override;
