@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/bag/BagTemplates.h"
 #include "content/feedback/SoundTemplates.h"
 
 namespace gw
@@ -7,5 +8,6 @@ namespace gw
 void AddContent()
 {
     AddSoundTemplates();
+    AddBagTemplates();
 }
 } // namespace gw

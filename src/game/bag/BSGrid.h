@@ -13,6 +13,7 @@ class BSGridItem;
 class Button;
 struct BSGridConfig;
 struct BSGridState;
+enum class CellContentType;
 
 // The bag on the ship's deck: its cells, one unit apart, and the items lying on them. It also runs the unlock
 // mode, in which the player buys locked cells.
@@ -53,6 +54,7 @@ public:
 
 private:
     void AddCell(Int2 index);
+    void SetContent(const std::vector<Int2> &indices, CellContentType content);
     void TintDeck(Color color);
     void SuspendButtons();
     void ResumeButtons();

@@ -8,6 +8,7 @@
 
 namespace gw
 {
+class BSGrid;
 class BSGridCell;
 class BSItemLooks;
 class Collider;
@@ -23,6 +24,9 @@ class BSGridItem final : public Component, public DragHandler
 public:
     using CellList = std::vector<BSGridCell *>;
 
+    // A new item of that kind under `parent`, set up with the record.
+    static BSGridItem &Create(const gw::BSGridItemConfig &kind, std::shared_ptr<BSGridItemState> state,
+                              Node &parent);
     // Binds the record and shows its level; again after every merge.
     void Setup(std::shared_ptr<BSGridItemState> itemState, const gw::ItemConfig &itemConfig);
     // Whether the pointer, and other items, can find it.
@@ -61,13 +65,13 @@ public:
     void OnEndDrag(const PointerEvent &pointer) override;
 
     // Set by the item's template.
-    const gw::BSGridItemConfig *BSGridItemConfig = nullptr;
     std::vector<Ref<Collider>> AllColliders;
     Ref<BSItemLooks> Looks;
     // From its origin to the centre of its anchor cell: x along the columns, y along the rows.
     Vec3 firstCpOriginPointOffset{0};
 
-    // Set by Setup.
+    // Set when it is created.
+    const gw::BSGridItemConfig *BSGridItemConfig = nullptr;
     std::shared_ptr<BSGridItemState> State;
     const gw::ItemConfig *ItemConfig = nullptr;
     Ref<gw::ItemController> ItemController;
@@ -78,15 +82,25 @@ public:
     Event<BSGridItem &> OnItemInit;
 
 private:
+    static constexpr float handlingPitchVariance = 0.05f;
+
+    static BSGrid &Grid();
+    // The pointer's point on the plane of the grid.
+    static Vec3 GetMouseWorldPosition(const PointerEvent &pointer);
+
     bool IsCellActivator() const;
     bool IsAtTopLevel() const;
     bool CoversWholly(const CellList &cells) const;
     void MoveToTray();
-    CellList FormerCells() const;
+    void GainLevel();
+    void Discard();
 
     void HandleHighlight();
-    void PreviewActivation(const CellList &cells);
     void PreviewDrop(const CellList &cells);
+    void PreviewPlacement(const CellList &cells);
+    void PreviewMerge(const CellList &cells, BSGridItem &twin);
+    void PreviewReplacement(const CellList &cells);
+    void PreviewRefusal(const CellList &cells);
     void ShakeTarget(BSGridItem &target);
     void ClearShakeTargets();
 
@@ -95,6 +109,7 @@ private:
     void DropOnFreeCells(const CellList &cells);
     void DropOnTakenCells(const CellList &cells);
     void DropOffGrid();
+    void DropOnTwin(BSGridItem &twin);
 
     SortingOverride _sorting;
     BSGridItemState _previousState;

@@ -38,7 +38,8 @@ public:
 
 private:
     void OnWake() override;
-    void AddOffer(const RerollItemSpec &spec);
+    void AddOffer(const RerollItemSpec &spec, std::size_t slot);
+    void AnnounceOffer(const std::vector<RerollItemSpec> &specs) const;
     void ShowPopup(const Template &popup) const;
 };
 } // namespace gw

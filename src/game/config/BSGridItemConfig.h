@@ -17,5 +17,14 @@ struct BSGridItemConfig
     std::vector<Sprite> LevelSprites;
     Template Prefab;
     const gw::ItemConfig *ItemConfig = nullptr;
+
+    // The rectangle through the centres of its outermost cells, around the anchor cell.
+    Area ShapeBounds() const
+    {
+        Area bounds;
+        for (const Vec2 offset : Offsets)
+            bounds = {glm::min(bounds.min, offset), glm::max(bounds.max, offset)};
+        return bounds;
+    }
 };
 } // namespace gw

@@ -87,7 +87,10 @@ private:
     void OnUpdate() override;
     bool IsSupport() const;
     bool IsSupportNeeded() const;
+    bool KeepOrReplaceTarget();
     bool PickTarget();
+    void FindWeaponParts(Node &visual);
+    void FindEffects(Node &visual);
 
     const ItemConfig *_config = nullptr;
     std::shared_ptr<IItemBehavior> _behavior;

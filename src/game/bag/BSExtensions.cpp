@@ -1,0 +1,27 @@
+#include "game/bag/BSExtensions.h"
+
+#include "engine/scene/Node.h"
+
+namespace gw
+{
+void BSExtensions::DestroyAllChildren(Node &node)
+{
+    for (Node *child : node.Children())
+    {
+        child->Destroy();
+        child->SetParent(nullptr);
+    }
+}
+
+Tween BSTransformTweenExtensions::TweenLocalMoveTo(Node &node, Vec3 to, float duration, Ease ease)
+{
+    tween::KillAll(node);
+    return tween::LocalMove(node, to, duration).Eased(ease);
+}
+
+Tween BSTransformTweenExtensions::TweenMoveTo(Node &node, Vec3 to, float duration, Ease ease)
+{
+    tween::KillAll(node);
+    return tween::Move(node, to, duration).Eased(ease);
+}
+} // namespace gw
