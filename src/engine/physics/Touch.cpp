@@ -11,14 +11,13 @@ namespace
 {
 constexpr float touchingGap = 1e-4f;
 
-struct CoreShape : btBoxShape
+btBoxShape CoreOf(const Volume &volume)
 {
-    explicit CoreShape(const Volume &volume) : btBoxShape(btVector3(1, 1, 1))
-    {
-        setMargin(0);
-        setImplicitShapeDimensions(ToBullet(volume.halfCore));
-    }
-};
+    btBoxShape core(btVector3(1, 1, 1));
+    core.setMargin(0);
+    core.setImplicitShapeDimensions(ToBullet(volume.halfCore));
+    return core;
+}
 
 // The shortest way from the core of one volume to that of another; zero when the cores overlap.
 Vec3 BetweenCores(const Volume &from, const Volume &to)
@@ -28,8 +27,8 @@ Vec3 BetweenCores(const Volume &from, const Volume &to)
     if (to.IsSphere())
         return to.center - from.ClosestCorePoint(to.center);
 
-    const CoreShape fromCore(from);
-    const CoreShape toCore(to);
+    const btBoxShape fromCore = CoreOf(from);
+    const btBoxShape toCore = CoreOf(to);
     btGjkEpaSolver2::sResults closest;
     const bool apart = btGjkEpaSolver2::Distance(&fromCore, TransformOf(from), &toCore, TransformOf(to),
                                                  btVector3(1, 0, 0), closest);
