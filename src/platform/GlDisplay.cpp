@@ -47,7 +47,7 @@ out vec4 color;
 
 void main()
 {
-    vec4 texel = clamp(texture(sheet, uv) * contrast.x + contrast.y, 0.0, 1.0);
+    vec4 texel = clamp(texture(sheet, uv, -0.35) * contrast.x + contrast.y, 0.0, 1.0);
     color = texel * tint + vec4(texel.a * overlay, 0.0);
 })";
 
@@ -59,7 +59,7 @@ out vec4 color;
 
 void main()
 {
-    color = texture(sheet, uv);
+    color = texture(sheet, uv, -0.35);
 })";
 
 void AttachShader(GLuint program, GLenum kind, const char *source)

@@ -169,25 +169,18 @@ void Painter::Band(std::span<const Vec3> points, float width, const Stroke &stro
     PlaceRibs(points);
     if (_ribs.size() < 2 || mix.alpha < faintest)
         return;
-
-    const float length = _ribs.back().distance;
-    for (std::size_t i = 0; i < _ribs.size(); ++i)
-    {
-        Rib &rib = _ribs[i];
-        const float along = rib.distance / length;
-        const Vec2 before = DirectionOf(rib.center - _ribs[i > 0 ? i - 1 : i].center);
-        const Vec2 after = DirectionOf(_ribs[std::min(i + 1, _ribs.size() - 1)].center - rib.center);
-        const Vec2 ahead = DirectionOf(before + after);
-        const float widthShare = stroke.widths.IsEmpty() ? 1 : stroke.widths.Evaluate(along);
-        const Color color = stroke.colors.Evaluate(along);
-        rib.toLeft = Vec2(-ahead.y, ahead.x) * (width * widthShare * _pointsPerUnit / 2);
-        rib.tint = mix.tint * (color.WithAlpha(1) * color.a);
-    }
+    ShapeRibs(width, stroke, mix.tint);
 
     const SpriteRecord &record = RecordOf(stroke.sprite);
-    const float period = stroke.repeatLength > 0 ? stroke.repeatLength * _pointsPerUnit : length;
+    const Coat coat{.sheet = record.sheet, .overlay = mix.overlay};
+    const float period = stroke.repeatLength > 0 ? stroke.repeatLength * _pointsPerUnit : _ribs.back().distance;
     for (std::size_t i = 1; i < _ribs.size(); ++i)
-        Span(_ribs[i - 1], _ribs[i], record, period, {.sheet = record.sheet, .overlay = mix.overlay});
+        Span(_ribs[i - 1], _ribs[i], record, period, coat);
+    if (stroke.roundEnds)
+    {
+        Cap(_ribs.front(), true, record, coat);
+        Cap(_ribs.back(), false, record, coat);
+    }
 }
 
 Vec2 Painter::ProjectVector(Vec3 world) const
@@ -223,6 +216,8 @@ void Painter::Shine(const Polygon &shape, Area area, const SpriteRecord &sprite,
 {
     constexpr float halfWidth = 0.16f;
     constexpr float slant = 0.45f;
+    constexpr int steps = 4;
+    constexpr float lightPerStep = 0.13f;
     if (!ink.material || !ink.material->GetEffects().shines)
         return;
 
@@ -230,16 +225,18 @@ void Painter::Shine(const Polygon &shape, Area area, const SpriteRecord &sprite,
     const float start = glm::dot(ToScreen(area.min), across);
     const float extent = glm::dot(ToScreen(area.max), across) - start;
     const float middle = Lerp(-halfWidth, 1 + halfWidth, ink.material->GetEffects().shineLocation);
-    const float alpha = Mixed(ink, _opacity).alpha;
-    for (const float side : {-1.0f, 1.0f})
+    const auto offset = [&](const Corner &corner) {
+        return (glm::dot(corner.point, across) - start) / extent - middle;
+    };
+    const Color light = colors::white * (lightPerStep * Mixed(ink, _opacity).alpha);
+    for (int step = 1; step <= steps; ++step)
     {
-        const auto outward = [&](const Corner &corner) {
-            return side * ((glm::dot(corner.point, across) - start) / extent - middle) / halfWidth;
-        };
-        Polygon half = shape.Above(outward).Above([&](const Corner &corner) { return 1 - outward(corner); });
-        for (Corner &corner : half)
-            corner.tint = (colors::white * (alpha * (1 - outward(corner)))).WithAlpha(0);
-        _writer.Write(half, {.sheet = sprite.sheet});
+        const float reach = halfWidth * step / steps;
+        Polygon band = shape.Above([&](const Corner &corner) { return reach - offset(corner); })
+                           .Above([&](const Corner &corner) { return reach + offset(corner); });
+        for (Corner &corner : band)
+            corner.tint = colors::clear;
+        _writer.Write(band, {.sheet = sprite.sheet, .overlay = light});
     }
 }
 
@@ -290,6 +287,23 @@ void Painter::PlaceRibs(std::span<const Vec3> points)
     }
 }
 
+void Painter::ShapeRibs(float width, const Stroke &stroke, Color tint)
+{
+    const float length = _ribs.back().distance;
+    for (std::size_t i = 0; i < _ribs.size(); ++i)
+    {
+        Rib &rib = _ribs[i];
+        const float along = rib.distance / length;
+        const Vec2 before = DirectionOf(rib.center - _ribs[i > 0 ? i - 1 : i].center);
+        const Vec2 after = DirectionOf(_ribs[std::min(i + 1, _ribs.size() - 1)].center - rib.center);
+        const Vec2 ahead = DirectionOf(before + after);
+        const float widthShare = stroke.widths.IsEmpty() ? 1 : stroke.widths.Evaluate(along);
+        const Color color = stroke.colors.Evaluate(along);
+        rib.toLeft = Vec2(-ahead.y, ahead.x) * (width * widthShare * _pointsPerUnit / 2);
+        rib.tint = tint * (color.WithAlpha(1) * color.a);
+    }
+}
+
 // A sprite on a sheet cannot wrap around, so the span is cut wherever the sprite starts again.
 void Painter::Span(const Rib &from, const Rib &to, const SpriteRecord &sprite, float period, const Coat &coat)
 {
@@ -306,5 +320,20 @@ void Painter::Span(const Rib &from, const Rib &to, const SpriteRecord &sprite, f
         const float end = std::min<float>(last, repeat + 1);
         _writer.Write({cornerAt(start, -1), cornerAt(end, -1), cornerAt(end, 1), cornerAt(start, 1)}, coat);
     }
+}
+
+// Half a disc that carries on the sprite's first or last column.
+void Painter::Cap(const Rib &end, bool isFirst, const SpriteRecord &sprite, const Coat &coat)
+{
+    constexpr int sides = 5;
+    const Vec2 outward = Vec2(end.toLeft.y, -end.toLeft.x) * (isFirst ? -1.0f : 1.0f);
+    Polygon cap;
+    for (int i = 0; i <= sides; ++i)
+    {
+        const float side = std::cos(pi * i / sides);
+        cap.Add({end.center + end.toLeft * side + outward * std::sin(pi * i / sides),
+                 PointIn(sprite.uv, {isFirst ? 0 : 1, (1 + side) / 2}), end.tint});
+    }
+    _writer.Write(cap, coat);
 }
 } // namespace gw

@@ -74,7 +74,9 @@ private:
     void Shine(const Polygon &shape, Area area, const SpriteRecord &sprite, const Ink &ink);
     void Letters(const TextLayout &text, Vec2 corner, float growth, Color color, bool tagged);
     void PlaceRibs(std::span<const Vec3> points);
+    void ShapeRibs(float width, const Stroke &stroke, Color tint);
     void Span(const Rib &from, const Rib &to, const SpriteRecord &sprite, float period, const Coat &coat);
+    void Cap(const Rib &end, bool isFirst, const SpriteRecord &sprite, const Coat &coat);
 
     DrawListWriter _writer;
     bool _inScene = false;

@@ -17,5 +17,6 @@ struct Stroke
     Curve widths{};
     // The sprite repeats after this many world units. At 0 it is stretched over the whole length.
     float repeatLength = 0;
+    bool roundEnds = false;
 };
 } // namespace gw
