@@ -15,10 +15,13 @@ configure_file(${FONT_LICENCE} ${BUILT_ASSETS}/art/font-licence.txt COPYONLY)
 # The target `name` bakes the drawings under `source` into `assets`/art.
 function(gunwale_art name source assets)
     file(GLOB_RECURSE drawings CONFIGURE_DEPENDS ${source}/*.svg)
+    # Renaming or deleting a drawing touches no file, but it changes this list.
+    set(listing ${CMAKE_BINARY_DIR}/${name}-drawings.txt)
+    file(CONFIGURE OUTPUT ${listing} CONTENT "${drawings}")
     add_custom_command(
         OUTPUT ${assets}/art/sheets.json
         COMMAND bake-art ${source} ${FONT} ${CMAKE_BINARY_DIR}/${name}-cache ${assets}/art
-        DEPENDS bake-art ${drawings} ${FONT}
+        DEPENDS bake-art ${drawings} ${listing} ${FONT}
         COMMENT "Baking ${source}")
     add_custom_target(${name} DEPENDS ${assets}/art/sheets.json)
 endfunction()

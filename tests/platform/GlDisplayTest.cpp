@@ -14,7 +14,8 @@ using namespace testing;
 MATCHER_P(Looks, rgb, "")
 {
     const Rgba8 wanted = ToBytes(Color::Hex(rgb));
-    return std::equal(arg.begin(), arg.begin() + 3, wanted.begin(), [](int a, int b) { return std::abs(a - b) <= 3; });
+    return std::equal(arg.begin(), arg.begin() + 3, wanted.begin(),
+                      [](int a, int b) { return std::abs(a - b) <= 3; });
 }
 
 // The window is twice as wide as the screen, which it shows at a quarter of its size.
@@ -67,7 +68,8 @@ TEST_F(Pixels, EdgesHaveNoFringeAndTilesNoSeamAtAnyZoom)
     for (const float size : {0.7f, 3.0f, 7.7f, 31.0f})
     {
         camera->SetSize(size);
-        const auto strays = std::ranges::count_if(ScreenPixels(), [](Rgba8 pixel) { return pixel[0] > 2 || pixel[1] < 253; });
+        const auto strays =
+            std::ranges::count_if(ScreenPixels(), [](Rgba8 pixel) { return pixel[0] > 2 || pixel[1] < 253; });
         EXPECT_EQ(strays, 0) << size;
     }
 }

@@ -173,7 +173,8 @@ void Painter::Band(std::span<const Vec3> points, float width, const Stroke &stro
 
     const SpriteRecord &record = RecordOf(stroke.sprite);
     const Coat coat{.sheet = record.sheet, .overlay = mix.overlay};
-    const float period = stroke.repeatLength > 0 ? stroke.repeatLength * _pointsPerUnit : _ribs.back().distance;
+    const float period =
+        stroke.repeatLength > 0 ? stroke.repeatLength * _pointsPerUnit : _ribs.back().distance;
     for (std::size_t i = 1; i < _ribs.size(); ++i)
         Span(_ribs[i - 1], _ribs[i], record, period, coat);
     if (stroke.roundEnds)
@@ -216,8 +217,8 @@ void Painter::Shine(const Polygon &shape, Area area, const SpriteRecord &sprite,
 {
     constexpr float halfWidth = 0.16f;
     constexpr float slant = 0.45f;
-    constexpr int steps = 4;
-    constexpr float lightPerStep = 0.13f;
+    constexpr int steps = 8;
+    constexpr float lightPerStep = 0.06f;
     if (!ink.material || !ink.material->GetEffects().shines)
         return;
 

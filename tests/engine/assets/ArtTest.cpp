@@ -36,9 +36,10 @@ class ArtBake : public Test
 protected:
     void Draw(const std::string &name, const std::string &attributes, const std::string &body = "") const
     {
-        folder.Write("art/" + name + ".svg",
-                     fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" {}>{}</svg>)",
-                                 attributes, body));
+        folder.Write(
+            "art/" + name + ".svg",
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" {}>{}</svg>)",
+                        attributes, body));
     }
 
     bool Bake() const

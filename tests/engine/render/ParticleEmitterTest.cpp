@@ -1,5 +1,5 @@
-#include "engine/core/Clock.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Template.h"
 #include "support/DrawingTest.h"
 

@@ -20,9 +20,11 @@ std::vector<std::optional<Color>> ColorsOf(std::string_view text)
 
 TEST_F(Text, ColorTagsNestAndBrokenOnesShowAsTheyStand)
 {
-    EXPECT_THAT(ColorsOf("a<color=#FF0000>b <color=#00ff0000>×</color>d</color>e</color>"),
-                ElementsAre(std::nullopt, colors::red, colors::green.WithAlpha(0), colors::red, std::nullopt));
-    for (const std::string_view broken : {"<color=#F00>", "<color=#FF0000", "<color=#", "1<2", "\x80\xff\xe2"})
+    EXPECT_THAT(
+        ColorsOf("a<color=#FF0000>b <color=#00ff0000>×</color>d</color>e</color>"),
+        ElementsAre(std::nullopt, colors::red, colors::green.WithAlpha(0), colors::red, std::nullopt));
+    for (const std::string_view broken :
+         {"<color=#F00>", "<color=#FF0000", "<color=#", "1<2", "\x80\xff\xe2"})
         EXPECT_THAT(ColorsOf(broken), AllOf(SizeIs(broken.size()), Each(std::nullopt))) << broken;
 }
 
