@@ -2,12 +2,48 @@
 
 #include "content/bag/BagTemplates.h"
 #include "content/feedback/SoundTemplates.h"
+#include "content/run/GameScene.h"
+#include "content/sea/Seas.h"
+#include "content/ships/ShipTemplates.h"
+#include "content/weapons/WeaponTemplates.h"
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "game/config/GameConfig.h"
+#include "game/run/DrawLayers.h"
+#include "game/run/PhysicsLayers.h"
+#include "game/run/SceneNames.h"
 
 namespace gw
 {
-void AddContent()
+namespace
+{
+void AddTemplates()
 {
     AddSoundTemplates();
     AddBagTemplates();
+    AddSeaTemplates();
+    AddShipTemplates();
+    AddWeaponTemplates();
+}
+
+// In the order of their numbers.
+void AddScenes()
+{
+    Scenes::Add(std::string(gameScene), BuildGameScene);
+}
+} // namespace
+
+void AddContent()
+{
+    AddContent(Engine::GetPlatform().AssetFolder() + "/data");
+}
+
+void AddContent(const std::string &dataFolder)
+{
+    layers::Install();
+    sorting::Install();
+    AddTemplates();
+    GameConfig::Load(dataFolder);
+    AddScenes();
 }
 } // namespace gw

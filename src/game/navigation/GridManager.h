@@ -19,6 +19,11 @@ public:
 
     GridXZ<int> &Grid() { return _grid.value(); }
 
+    // Marks the cells from `first` to `last` that lie in the grid, and adds them to `held`.
+    void Occupy(Int2 first, Int2 last, std::vector<Int2> &held);
+    // Frees the cells and empties the list.
+    void Release(std::vector<Int2> &held);
+
 private:
     void OnWake() override;
 

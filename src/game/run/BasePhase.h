@@ -23,6 +23,9 @@ public:
     virtual void UpdatePhase() {}
 
 protected:
+    // No shot of the ship outlasts its battle.
+    static void DestroyItemProjectiles();
+
     Ref<GameManager> gameManager;
 };
 } // namespace gw

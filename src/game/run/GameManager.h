@@ -87,9 +87,11 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void ShowSeaOfWorld(int worldIndex);
     void EndUnlockModeOnStrayPress();
+    bool IsBagOpen() const;
 
     int _inGameGold = 0;
     std::shared_ptr<BasePhase> _currentPhase;

@@ -30,7 +30,9 @@ public:
     static void CloseRadar(bool instant);
     static void UpdateCurrentDamageText();
 
-    // The bag. From the port's arrival to the free offer it is "opening": nothing can be dragged or bought.
+    // The bag. From the seaport's entry to the free offer it is "opening": nothing can be dragged or bought,
+    // as that offer sweeps the tray.
+    static void ExpectBagOpening();
     static void SeaportEnterSequence();
     static Routine SeaportEnterSequenceCR();
     static void AnimateGridAndOpenBag();

@@ -66,6 +66,8 @@ public:
     void StartWave();
     Ref<EnemyController> SpawnEnemy(const EnemyConfig &enemyConfig, EnemySpawnPosition position,
                                     StartLevel startOverride);
+    // At this offset from the ship, facing it.
+    Ref<EnemyController> SpawnEnemyAt(const EnemyConfig &enemyConfig, Vec3 offset, StartLevel startOverride);
     void SpawnObstacle(ObstacleSpawnPosition position, float spawnDistance);
     void OnEnemyKilled();
     // Gives the navigation grid back the cells that the living enemies hold.
@@ -88,6 +90,7 @@ private:
     Routine SpawnObstacles(const WaveConfig *wave);
     Routine CheckIfAllEnemiesAreDeadOnThisWaveCR();
     void FinishWave();
+    void RewindRun();
 
     const WorldConfig *_currentWorld = nullptr;
     int _currentWaveIndex = 0;

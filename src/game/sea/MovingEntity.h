@@ -11,6 +11,7 @@ public:
     float speedMultiplier = 1;
 
 private:
+    void OnWake() override;
     void OnUpdate() override;
     void OnLeftView() override;
 };

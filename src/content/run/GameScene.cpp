@@ -1,0 +1,57 @@
+#include "content/run/GameScene.h"
+
+#include "content/run/PersistentManagers.h"
+#include "content/sea/Seas.h"
+#include "engine/render/Camera.h"
+#include "game/navigation/GridManager.h"
+#include "game/navigation/Pathfinding.h"
+#include "game/run/GameManager.h"
+#include "game/run/PhaseActions.h"
+#include "game/sea/WorldScroll.h"
+#include "game/ship/PlayerShipController.h"
+
+namespace gw
+{
+namespace
+{
+void BuildCamera()
+{
+    Node &node = Node::Create("Main Camera");
+    node.SetPosition(PhaseActions::BattleCamPos);
+    node.SetRotation(Euler(90, 0, 0));
+    Camera &camera = node.Add<Camera>();
+    camera.SetSize(PhaseActions::BattleCamSize);
+    camera.background = Color::Hex(0x1fa6d6);
+}
+
+// The grid is centred on the ship's berth.
+void BuildNavigation()
+{
+    Node &node = Node::Create("Navigation");
+    node.Add<GridManager>().GridOrigin = node.AddChild("GridOrigin", {-10, 0, -31.5f});
+    node.Add<Pathfinding>();
+}
+
+void BuildSeas(GameManager &run)
+{
+    // Far enough astern for the largest island to have left the screen.
+    Node::Create("WorldScroll").Add<WorldScroll>().destroyZ = -56;
+    run.World1Start = BuildSea("tropical");
+    run.World2Start = BuildSea("arctic");
+    run.World3Start = BuildSea("volcanic");
+    run.World2Start->SetActive(false);
+    run.World3Start->SetActive(false);
+}
+} // namespace
+
+void BuildGameScene()
+{
+    BuildPersistentManagers();
+    BuildCamera();
+    BuildNavigation();
+
+    GameManager &run = Node::Create("GameManager").Add<GameManager>();
+    run.PlayerShip = Node::Create("PlayerShip").Add<PlayerShipController>();
+    BuildSeas(run);
+}
+} // namespace gw
