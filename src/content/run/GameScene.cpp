@@ -1,5 +1,6 @@
 #include "content/run/GameScene.h"
 
+#include "content/bag/BagTemplates.h"
 #include "content/run/PersistentManagers.h"
 #include "content/sea/Seas.h"
 #include "engine/render/Camera.h"
@@ -52,6 +53,9 @@ void BuildGameScene()
 
     GameManager &run = Node::Create("GameManager").Add<GameManager>();
     run.PlayerShip = Node::Create("PlayerShip").Add<PlayerShipController>();
+    run.LuckyTxt = Templates::Get("effects/lucky");
+    run.BonusTxt = Templates::Get("effects/bonus");
     BuildSeas(run);
+    BuildBag();
 }
 } // namespace gw
