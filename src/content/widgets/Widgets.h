@@ -18,8 +18,8 @@ class ScrollView;
 //
 //     Image &panel = Panel(Backdrop(canvas), At(0, 0, 820, 620));
 //     Ribbon(panel, Hue::Gold, "Victory", At(0, 0, 620).From(anchor::top));
-//     PushButton(panel, Hue::Green, "Continue", At(0, -180, 520, 150)).Clicked().Subscribe(owner,
-//     &Owner::GoOn);
+//     Button &next = PushButton(panel, Hue::Green, "Continue", At(0, -180, 520, 150));
+//     next.Clicked().Subscribe(owner, &Owner::GoOn);
 namespace gw::widget
 {
 // The colours of buttons and ribbons.
