@@ -27,7 +27,7 @@ std::vector<Collider *> Overlapping(ColliderIndex &index, const Volume &volume, 
     for (const Proxy *proxy : candidates)
         if (Touch(volume, proxy->volume))
             found.push_back(proxy->collider);
-    std::ranges::sort(found, {}, &Collider::Serial);
+    std::ranges::sort(found, {}, [](const Collider *collider) { return collider->Serial(); });
     return found;
 }
 
@@ -46,8 +46,7 @@ struct Physics::World
     Contacts contacts;
 };
 
-Physics::Physics() : _world(std::make_unique<World>())
-{}
+Physics::Physics() : _world(std::make_unique<World>()) {}
 
 Physics::~Physics() = default;
 

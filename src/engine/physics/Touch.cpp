@@ -38,8 +38,12 @@ Vec3 BetweenCores(const Volume &from, const Volume &to)
 
 bool Touch(const Volume &a, const Volume &b)
 {
-    const float reach = a.radius + b.radius + touchingGap;
-    return SqrLength(b.center - a.center) <= reach * reach || SqrLength(BetweenCores(a, b)) <= reach * reach;
+    const auto isWithinReach = [reach = a.radius + b.radius + touchingGap](Vec3 way) {
+        return SqrLength(way) <= reach * reach;
+    };
+    // Most pairs that get this far overlap deeply, which the cheap tests show.
+    return isWithinReach(b.center - a.center) || isWithinReach(b.center - a.ClosestCorePoint(b.center)) ||
+           isWithinReach(BetweenCores(a, b));
 }
 
 // Nothing convex can be touched before the plane through its closest point is, so the mover may always skip
