@@ -34,7 +34,6 @@ public:
     void SetFrame(const Frame &frame);
 
     // Multiplies the alpha of all that follows.
-    float Opacity() const { return _opacity; }
     void SetOpacity(float opacity) { _opacity = opacity; }
     // Until the matching PopClip, nothing shows outside the upright screen rectangle around this area.
     void PushClip(Area area);

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/render/Painter.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -65,6 +66,14 @@ struct Look
     }
 };
 
+void PaintParticles(Painter &painter, const Node &node, float alpha)
+{
+    painter.SetOpacity(alpha);
+    for (ParticleEmitter *emitter : node.GetAll<ParticleEmitter>())
+        emitter->PaintInCanvas(painter);
+    painter.SetOpacity(1);
+}
+
 void PaintTree(Painter &painter, const Node &node, Look look)
 {
     if (const GroupAlpha *group = Running<GroupAlpha>(node))
@@ -83,6 +92,7 @@ void PaintTree(Painter &painter, const Node &node, Look look)
 
     if (mask)
         painter.PushClip(mask->Rect().LocalArea());
+    PaintParticles(painter, node, look.tint.a);
     for (int i = 0; i < node.ChildCount(); ++i)
         if (const Node &child = node.Child(i); BelongsToParentCanvas(child))
             PaintTree(painter, child, look);

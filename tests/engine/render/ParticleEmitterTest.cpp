@@ -1,6 +1,9 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GroupAlpha.h"
+#include "engine/ui/Image.h"
 #include "support/DrawingTest.h"
 
 namespace gw
@@ -61,6 +64,22 @@ TEST_F(Particles, StayBehindUnlessTheyFollowTheNode)
         EXPECT_THAT(PaintedCenter(), IsNear({ScreenPoint(0, follows ? 2 : 0), 0}, 1));
         node.SetActive(false);
     }
+}
+
+TEST_F(Particles, UnderAScreenCanvasTakeTheirPlaceAndAlphaAmongItsGraphics)
+{
+    Node &canvas = Node::Create("Canvas");
+    Canvas::AddToScreen(canvas, 0);
+    Node &confetti = canvas.AddChild("Confetti", {100, 0, 0});
+    confetti.Add<GroupAlpha>().SetAlpha(0.2f);
+    confetti.Add<ParticleEmitter>(ParticleSettings{.burst = 1, .size = 40});
+    canvas.AddChild("Cover").Add<Image>(Sprite::Get("disc"));
+    Step();
+
+    ASSERT_EQ(frame.vertices.size(), 8u);
+    EXPECT_NEAR(frame.vertices.front().x, screenSize.x / 2 + 80, 0.1f);
+    EXPECT_EQ(frame.vertices.front().tint[3], 51);
+    EXPECT_EQ(frame.vertices.back().tint[3], 255);
 }
 
 TEST_F(Particles, OnlyRealTimeOnesGoOnInAFrozenGame)
