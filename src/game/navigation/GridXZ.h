@@ -3,14 +3,28 @@
 #include "engine/core/Math.h"
 
 #include <concepts>
+#include <string_view>
 #include <vector>
 
 namespace gw
 {
+class Label;
+
+// Debugging aids for a grid of any kind.
+class GridGuides
+{
+public:
+    // A label that lies flat on the sea, under the navigation grid's owner.
+    static Label &CreateWorldText(std::string_view text, Vec3 localPosition, float fontSize, Color color);
+
+protected:
+    static void DrawBorders(int width, int height, float cellSize, Vec3 origin);
+};
+
 // Square cells on the sea, each with a value. Outside the grid nothing is written and reads give T's default.
 // With integer cells it counts who stands on each: a cell is walkable when they have all left.
 template <class T>
-class GridXZ
+class GridXZ : public GridGuides
 {
 public:
     // `createGridObject(grid, x, z)` gives each cell its first value.
@@ -22,6 +36,7 @@ public:
         for (int x = 0; x < Width; ++x)
             for (int z = 0; z < Height; ++z)
                 SetValue(x, z, createGridObject(*this, x, z));
+        DrawBorders(Width, Height, _cellSize, _originPosition);
     }
 
     const int Width;

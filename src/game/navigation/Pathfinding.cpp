@@ -16,6 +16,20 @@ struct Visit
     Int2 parent{0, 0};
 };
 
+class Visits
+{
+public:
+    explicit Visits(const GridXZ<int> &grid)
+        : _height(grid.Height), _visits(static_cast<std::size_t>(grid.Width * grid.Height))
+    {}
+
+    Visit &operator[](Int2 cell) { return _visits[static_cast<std::size_t>(cell.x * _height + cell.y)]; }
+
+private:
+    int _height;
+    std::vector<Visit> _visits;
+};
+
 // A cell whose neighbours are still to be tried. Of equally promising ones the nearest to the end goes first,
 // so that open water is crossed without looking left or right.
 struct OpenCell
@@ -36,14 +50,14 @@ Int2 NearestCell(const GridXZ<int> &grid, Vec3 position)
     return {std::clamp(cell.x, 0, grid.Width - 1), std::clamp(cell.y, 0, grid.Height - 1)};
 }
 
-std::vector<Vec3> ReconstructPath(const GridXZ<Visit> &visits, Int2 end)
+std::vector<Vec3> ReconstructPath(const GridXZ<int> &grid, Visits &visits, Int2 end)
 {
-    std::vector<Vec3> path(static_cast<std::size_t>(visits.GetValue(end.x, end.y).steps) + 1);
+    std::vector<Vec3> path(static_cast<std::size_t>(visits[end].steps) + 1);
     Int2 cell = end;
     for (auto point = path.rbegin(); point != path.rend(); ++point)
     {
-        *point = visits.GetCellCenter(cell.x, cell.y);
-        cell = visits.GetValue(cell.x, cell.y).parent;
+        *point = grid.GetCellCenter(cell.x, cell.y);
+        cell = visits[cell].parent;
     }
     return path;
 }
@@ -55,11 +69,10 @@ std::vector<Vec3> Pathfinding::FindPath(Vec3 startWorld, Vec3 endWorld) const
     const Int2 start = NearestCell(grid, startWorld);
     const Int2 end = NearestCell(grid, endWorld);
 
-    GridXZ<Visit> visits(grid.Width, grid.Height, grid.CellSize(), grid.GetWorldPosition(0, 0),
-                         [](GridXZ<Visit> &, int, int) { return Visit(); });
+    Visits visits(grid);
     std::priority_queue<OpenCell, std::vector<OpenCell>, std::greater<>> open;
     const auto reach = [&](Int2 cell, Visit visit) {
-        visits.SetValue(cell.x, cell.y, visit);
+        visits[cell] = visit;
         const int rest = Heuristic(cell, end);
         open.push({visit.steps + rest, rest, cell.x, cell.y});
     };
@@ -70,14 +83,13 @@ std::vector<Vec3> Pathfinding::FindPath(Vec3 startWorld, Vec3 endWorld) const
         const Int2 current(open.top().x, open.top().z);
         open.pop();
         if (current == end)
-            return ReconstructPath(visits, end);
+            return ReconstructPath(grid, visits, end);
 
-        const int steps = visits.GetValue(current.x, current.y).steps + 1;
+        const int steps = visits[current].steps + 1;
         for (const Int2 step : {Int2(0, 1), Int2(0, -1), Int2(-1, 0), Int2(1, 0)})
         {
             const Int2 next = current + step;
-            if ((next == end || grid.IsWalkable(next.x, next.y)) &&
-                steps < visits.GetValue(next.x, next.y).steps)
+            if ((next == end || grid.IsWalkable(next.x, next.y)) && steps < visits[next].steps)
                 reach(next, {steps, current});
         }
     }
