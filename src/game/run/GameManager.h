@@ -45,6 +45,8 @@ public:
     int InGameGold() const { return _inGameGold; }
     // Never below 0.
     void SetInGameGold(int gold);
+    // What a flying coin does when it lands on the counter.
+    static void CollectCoin();
 
     const std::shared_ptr<BasePhase> &CurrentPhase() const { return _currentPhase; }
     PhaseType CurrentPhaseType() const { return _currentPhaseType; }
