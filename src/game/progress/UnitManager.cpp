@@ -5,8 +5,12 @@
 #include "game/config/KZSkillTreeConfig.h"
 #include "game/config/StatFields.h"
 #include "game/config/StatLimits.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/progress/SaveManager.h"
 #include "game/progress/ShipManager.h"
+#include "game/tutorial/FTUEMetaManager.h"
+
+#include <utility>
 
 namespace gw
 {
@@ -138,6 +142,10 @@ void UnitManager::UpgradeUnitStat(const MetaUpgrades &metaUpgrades, SkillTreeCat
         ShipManager::Instance()->UpgradeEveryShip(category, multiplier);
     else if (!UpgradeEveryLevel(metaUpgrades.Type, statType, multiplier))
         return;
+
+    // The menu's tutorial waits for this purchase. Setting the gold again refreshes its labels and buttons.
+    if (std::exchange(FTUEMetaManager::Phase3, false))
+        MainMenuManager::Instance()->SetGold(MainMenuManager::Instance()->Gold());
 }
 
 bool UnitManager::UpgradeEveryLevel(ItemType type, UnitStatType statType, float multiplier)
