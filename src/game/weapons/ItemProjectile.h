@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 

@@ -77,7 +77,8 @@ TEST_F(Waves, EnemiesAppearOnTheirSideFacingTheShip)
 
 TEST_F(Waves, EnemiesDroppedFromOneWaveNeverJoinTheNext)
 {
-    FirstWave() = {.enemyTimeline = {{0, {Rammers(Side::Up, 2, 15)}}}};
+    FirstWave() = {};
+    FirstWave().enemyTimeline = {{0, {Rammers(Side::Up, 2, 15)}}};
     StartBattle();
     StepSeconds(0.1f);
     Alive().at(0)->TakeDamage(1000, false);
@@ -107,7 +108,8 @@ TEST_F(Waves, AnEmptyWaveEndsAfterASecondAndTheBossIsAnnouncedUntilItsWaveIsOver
 
 TEST_F(Waves, TheShipsDeathStopsTheSpawning)
 {
-    FirstWave() = {.enemyTimeline = {{0, {Rammers(Side::Up, 3, 1)}}, {2, {Rammers(Side::Left)}}}};
+    FirstWave() = {};
+    FirstWave().enemyTimeline = {{0, {Rammers(Side::Up, 3, 1)}}, {2, {Rammers(Side::Left)}}};
     StartBattle();
     StepSeconds(0.5f);
     const Ref<EnemyController> first = Alive().at(0);
