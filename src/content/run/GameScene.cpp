@@ -1,6 +1,7 @@
 #include "content/run/GameScene.h"
 
 #include "content/bag/BagTemplates.h"
+#include "content/hud/GameInterface.h"
 #include "content/run/PersistentManagers.h"
 #include "content/sea/Seas.h"
 #include "engine/render/Camera.h"
@@ -56,6 +57,6 @@ void BuildGameScene()
     run.LuckyTxt = Templates::Get("effects/lucky");
     run.BonusTxt = Templates::Get("effects/bonus");
     BuildSeas(run);
-    BuildBag();
+    BuildGameInterface(run, BuildBag());
 }
 } // namespace gw

@@ -64,8 +64,9 @@ public:
 
     // Applies the rules of the seaport's three buttons, unless the tutorial is driving them.
     void UpdateButtonsInteractable();
+    // A purchase that is allowed while the bag is still opening is held back until the free offer is there.
     void SetButtonsInteractable(Button &button, bool interactable);
-    // Follows a change of gold: the two purchases are open to whoever can pay.
+    // Follows a change of gold: the two purchases are open to whoever can pay, except in the tutorial.
     void AfterPurchaseButtonAction();
     // Writes the prices and applies the buttons' rules.
     void MoveAndUpdateTexts();
@@ -86,7 +87,7 @@ public:
 
     // How the power would change if the dragged item were dropped where it hovers.
     void UpdateDamageWithoutMergeAndReplace(const BSGridItem &newItem);
-    void UpdateDamageWithReplace(const BSGridItem &newItem, const std::vector<Ref<BSGridItem>> &oldItems);
+    void UpdateDamageWithReplace(const BSGridItem &newItem, const std::vector<BSGridItem *> &oldItems);
     void UpdateDamageWithMerge(const BSGridItem &newItem, const BSGridItem *oldItem);
     void OpenDifferenceTextAndImage();
     void CloseDifferenceTextAndImage();
@@ -98,12 +99,14 @@ private:
     void OnStart() override;
 
     Node &GoldPanel() const;
+    void HoldPurchasesForOffer();
     void ForgetPowerWithoutGrid();
     void PreviewDifference(int newPower, int oldPower);
 
     // What was last seen of the grid.
     bool isUnlockingGrid = false;
     bool _hasLockedCell = false;
+    std::vector<Ref<Button>> _heldPurchases;
     Vec3 _goldPanelRest{0};
 };
 } // namespace gw

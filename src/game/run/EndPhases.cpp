@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/feedback/SoundManager.h"
 #include "game/hud/GameUIManager.h"
+#include "game/run/GameManager.h"
 #include "game/run/PhaseActions.h"
 #include "game/run/PublisherReports.h"
 #include "game/run/WorldManager.h"
@@ -36,7 +37,7 @@ void LosePhase::EnterPhase()
     CloseTheRun();
     // A late shell can sink the ship in port.
     BSManager::Instance()->Mod.BSCanvas->SetActive(false);
-    worlds.Run(PhaseActions::WorldEndDefeat());
+    gameManager->Run(PhaseActions::WorldEndDefeat());
     GameUIManager::Instance()->DefeatUI->SetActive(true);
     SoundManager::Play("Defeat");
     PublisherReports::GameFinished(false, 0, worlds.CurrentWorld().worldIndex, worlds.LastStartedWaveIndex());
@@ -51,7 +52,7 @@ void LosePhase::ExitPhase()
 void WinPhase::EnterPhase()
 {
     CloseTheRun();
-    WorldManager::Instance()->Run(PhaseActions::WorldEndVictory());
+    gameManager->Run(PhaseActions::WorldEndVictory());
     SoundManager::Play("Victory");
 }
 

@@ -59,7 +59,7 @@ public:
     static void UpdateGridCellSizeForCards();
     static void StartWaves();
 
-    // The end of a world. Both run on the world manager, as they finish in the main menu.
+    // The end of a world. Both lead to Continue, which records the prize for the menu to hand over.
     static Routine WorldEndDefeat();
     static Routine WorldEndVictory();
 

@@ -16,9 +16,5 @@ public:
 private:
     void OnWake() override;
     void OnDestroy() override;
-
-    Routine AfterDefeat();
-    Routine AfterVictory(int nextWorld);
-    Routine FlyCoins();
 };
 } // namespace gw

@@ -19,8 +19,7 @@ enum class ObstacleSpawnPosition;
 enum class StartLevel;
 
 // Knows which world is being played and which are unlocked, and runs each wave: it spawns the enemies and
-// islands, keeps the list of the living, and decides when the wave is over. It outlives scenes, so it also
-// hosts the sequences that lead from the end of a run into the menu.
+// islands, keeps the list of the living, and decides when the wave is over. It outlives scenes.
 class WorldManager final : public Singleton<WorldManager>
 {
 public:

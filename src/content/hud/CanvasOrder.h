@@ -1,0 +1,10 @@
+#pragma once
+
+// The screen canvases of a run, from back to front.
+namespace gw::canvasOrder
+{
+inline constexpr int hud = 0;
+inline constexpr int endScreens = 10;
+inline constexpr int flyingIcons = 20;
+inline constexpr int settings = 30;
+} // namespace gw::canvasOrder
