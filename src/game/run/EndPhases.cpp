@@ -7,6 +7,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/feedback/SoundManager.h"
 #include "game/hud/GameUIManager.h"
+#include "game/hud/WaveTextController.h"
 #include "game/run/GameManager.h"
 #include "game/run/PhaseActions.h"
 #include "game/run/PublisherReports.h"
@@ -23,6 +24,8 @@ void CloseTheRun()
     PhaseActions::ProgressBarHideAnimation();
     hud.InGameGoldText->GetNode().Parent()->SetActive(false);
     hud.CloseSettingsButton();
+    hud.BossWaveText->SetActive(false);
+    hud.WaveTextController->GetNode().SetActive(false);
     Preferences::Flush();
     for (const Ref<EnemyController> &enemy : std::exchange(WorldManager::Instance()->AllEnemiesAlive(), {}))
         if (enemy)
