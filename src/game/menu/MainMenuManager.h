@@ -6,6 +6,7 @@
 namespace gw
 {
 class Button;
+class Canvas;
 class Image;
 class Label;
 class ScrollSnap;
@@ -20,6 +21,7 @@ class MainMenuManager final : public Singleton<MainMenuManager>
 public:
     static constexpr const char *GoldKey = "GOLD_KEY";
 
+    Ref<Canvas> MenuCanvas;
     // Its parent slides away when a run starts.
     Ref<Label> GoldText;
     Ref<Button> SettingsButton;
@@ -76,8 +78,9 @@ private:
     void FinishPageSwitch();
 
     bool _isMetaPage = false;
-    // No page switch is running, and no run is starting.
+    // No page switch is running.
     bool _isItClickable = true;
+    // Start has been pressed, and nothing else counts any more.
     bool _isLeaving = false;
 };
 } // namespace gw

@@ -11,8 +11,6 @@ namespace gw
 {
 class BSGridItem;
 class Button;
-class ButtonGlowEffect;
-class Canvas;
 class Label;
 class LineView;
 
@@ -42,12 +40,9 @@ public:
 
     // The hand for buttons, and the one for items and cells.
     Template HandPrefab, HandRealPrefab;
-    Ref<Canvas> GameCanvas;
     // Its parent is the plate that it stands on.
     Ref<Label> InfoText;
-    Ref<Node> BattleButton;
     Ref<LineView> Line;
-    Ref<ButtonGlowEffect> BattleButtonGlow;
     Ref<Node> HowToPlayPanel;
     Ref<Button> HowToPlayContinueButton;
     Ref<Node> HowToPlayContinueText;
@@ -71,10 +66,10 @@ private:
     Routine Direct();
     Routine ShowHowToPlay();
     Routine TeachDrag(const DragLesson *lesson);
+    Routine OfferButton(Ref<Button> button, bool *flag, Template hand);
     Routine FightFirstWave();
     Routine FightSecondWave();
     Routine TeachBuyingCell();
-    Routine GuideToButton(Ref<Button> button, bool *flag);
     void Finish();
 
     void RestrictItems(BSGridItem *offered = nullptr);
@@ -93,9 +88,10 @@ private:
     // While items are restricted only the offered one, if any, can be touched.
     bool _itemsRestricted = false;
     Ref<BSGridItem> _offeredItem;
+    // The one of the seaport's buttons that can be pressed, if any.
+    Ref<Button> _offeredButton;
     Tween _handTween;
     bool _lineActive = false;
-    Vec3 _lineOrigin{0};
     Ref<Node> _hand;
     Ref<Node> _currentHighlight;
 };

@@ -6,9 +6,6 @@
 namespace gw
 {
 class Button;
-class Canvas;
-class Hand;
-class SkillTreeUpgradeUI;
 
 // Directs the menu's tutorial, once, after the first run: open the skill tree, take its first skill, and come
 // back. A step raises its flag and waits until the menu's own code lowers it.
@@ -31,7 +28,6 @@ public:
     Ref<Button> MetaButton, BattleButton, StartButton;
     Ref<Node> SettingsButton;
     Ref<Node> Gold;
-    Ref<Canvas> mainMenuCanvas;
 
 private:
     void OnWake() override;
@@ -40,8 +36,6 @@ private:
 
     static void LowerFlags();
     Routine Direct();
-    Routine GuideToTab(Ref<Button> tab, bool *flag);
     Routine GuidePurchase();
-    Hand &PointAt(Node &target);
 };
 } // namespace gw

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gw
+{
+// The world card and the skill node.
+void AddMenuTemplates();
+
+void BuildMenuScene();
+} // namespace gw
