@@ -2,9 +2,11 @@
 
 #include "content/bag/BagTemplates.h"
 #include "content/feedback/SoundTemplates.h"
+#include "content/menu/MenuScene.h"
 #include "content/run/GameScene.h"
 #include "content/sea/Seas.h"
 #include "content/ships/ShipTemplates.h"
+#include "content/tutorial/TutorialProps.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -20,6 +22,8 @@ namespace
 void AddTemplates()
 {
     AddSoundTemplates();
+    AddMenuTemplates();
+    AddTutorialTemplates();
     AddBagTemplates();
     AddSeaTemplates();
     AddShipTemplates();
@@ -29,6 +33,7 @@ void AddTemplates()
 // In the order of their numbers.
 void AddScenes()
 {
+    Scenes::Add(std::string(mainMenuScene), BuildMenuScene);
     Scenes::Add(std::string(gameScene), BuildGameScene);
 }
 } // namespace

@@ -4,6 +4,7 @@
 namespace gw::canvasOrder
 {
 inline constexpr int hud = 0;
+inline constexpr int tutorial = 5;
 inline constexpr int endScreens = 10;
 inline constexpr int flyingIcons = 20;
 inline constexpr int settings = 30;

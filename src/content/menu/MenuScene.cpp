@@ -1,6 +1,7 @@
 #include "content/menu/MenuScene.h"
 
 #include "content/feedback/SettingsPanel.h"
+#include "content/hud/Celebrations.h"
 #include "content/menu/MenuBar.h"
 #include "content/menu/SkillPage.h"
 #include "content/run/PersistentManagers.h"
@@ -9,9 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
 #include "game/feedback/UIBlocker.h"
+#include "game/hud/WaveClearedUI.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/menu/WorldSelectorUI.h"
 #include "game/menu/WorldUI.h"
+#include "game/run/PrizeCeremony.h"
 #include "game/tutorial/FTUEMetaManager.h"
 
 namespace gw
@@ -127,8 +130,11 @@ void BuildMenuScene()
     tutorial.StartButton = BuildBattlePage(canvas, menu);
     BuildSkillPage(canvas, menu);
     BuildTabs(canvas, menu, tutorial);
+    menu.WaveClearedUI = BuildClearedBanner(canvas, "World cleared!", 1130);
     BuildSettings(canvas, menu);
     Backdrop(canvas, 0).GetNode().Add<UIBlocker>();
+    BuildFlyingIcons(menu.GoldText->GetNode().Parent()->Child(0));
+    menu.GetNode().Add<PrizeCeremony>();
 
     tutorial.HandPrefab = Templates::Get("tutorial/hand");
     tutorial.SettingsButton = menu.SettingsButton->GetNode();

@@ -4,6 +4,7 @@
 #include "content/hud/GameInterface.h"
 #include "content/run/PersistentManagers.h"
 #include "content/sea/Seas.h"
+#include "content/tutorial/TutorialProps.h"
 #include "engine/render/Camera.h"
 #include "game/navigation/GridManager.h"
 #include "game/navigation/Pathfinding.h"
@@ -57,6 +58,6 @@ void BuildGameScene()
     run.LuckyTxt = Templates::Get("effects/lucky");
     run.BonusTxt = Templates::Get("effects/bonus");
     BuildSeas(run);
-    BuildGameInterface(run, BuildBag());
+    BuildTutorial(BuildGameInterface(run, BuildBag()));
 }
 } // namespace gw

@@ -1,10 +1,12 @@
 #include "content/tutorial/TutorialProps.h"
 
+#include "content/hud/CanvasOrder.h"
 #include "content/sea/FlatSprites.h"
 #include "content/widgets/Widgets.h"
 #include "engine/render/LineView.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/ui/UiTweens.h"
+#include "game/hud/GameUIManager.h"
 #include "game/run/DrawLayers.h"
 #include "game/tutorial/ButtonGlowEffect.h"
 #include "game/tutorial/FTUEManager.h"
@@ -19,8 +21,6 @@ using namespace widget;
 
 // Within the guidance layer.
 constexpr int highlightOrder = 0, lineOrder = 1, handOrder = 2;
-// In front of the HUD.
-constexpr int canvasOrder = 50;
 
 // The buttons that it points at lie along the bottom of the screen, so it reaches down from above.
 void BuildInterfaceHand(Node &root)
@@ -110,10 +110,10 @@ void AddGlow(Button &button)
     glow._glowEffect = Templates::Get("tutorial/halo");
 }
 
-void BuildTutorial(Button &battleButton, Button &buyCellButton)
+void BuildTutorial(GameUIManager &hud)
 {
-    AddGlow(battleButton);
-    AddGlow(buyCellButton);
+    AddGlow(*hud.BattleButton);
+    AddGlow(*hud.BuyGridButton);
 
     Node &root = Node::Create("Tutorial");
     FTUEManager &director = root.Add<FTUEManager>();
@@ -123,7 +123,7 @@ void BuildTutorial(Button &battleButton, Button &buyCellButton)
     director._whiteHighlight1 = BuildHighlight(root, "tutorial/highlight_1");
     director._whiteHighlight2 = BuildHighlight(root, "tutorial/highlight_2");
 
-    Canvas &canvas = ScreenCanvas("TutorialCanvas", canvasOrder);
+    Canvas &canvas = ScreenCanvas("TutorialCanvas", canvasOrder::tutorial);
     Image &plate = Hidden(Picture(canvas, "ui/pill", OnScreen(540, 1500, 960, 116)));
     director.InfoText = Text(plate, "", Filling(40, 0), 56);
     BuildHowToPlay(canvas, director);

@@ -3,6 +3,7 @@
 namespace gw
 {
 class Button;
+class GameUIManager;
 
 // The two hands and the halo of a glowing button.
 void AddTutorialTemplates();
@@ -10,6 +11,6 @@ void AddTutorialTemplates();
 // Lets a tutorial make this button glow.
 void AddGlow(Button &button);
 
-// Adds the first run's tutorial and its props to the game scene, whose HUD must have been built.
-void BuildTutorial(Button &battleButton, Button &buyCellButton);
+// Adds the first run's tutorial and its props to the game scene.
+void BuildTutorial(GameUIManager &hud);
 } // namespace gw

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
+#include <array>
 #include <vector>
 
 namespace gw
@@ -11,6 +14,10 @@ class TutorialCells
 {
 public:
     using CellList = std::vector<BSGridCell *>;
+
+    static inline const std::array<Int2, 2> cannonCells{{{1, 3}, {1, 4}}};
+    static inline const std::array<Int2, 2> machineGunCells{{{1, 2}, {2, 2}}};
+    static inline const Int2 cellToUnlock{0, 1};
 
     static bool AllowCannonStep(const CellList &cells);
     static bool AllowMachineGunStep(const CellList &cells);

@@ -13,6 +13,7 @@
 #include "game/bag/BSManager.h"
 #include "game/config/ItemConfig.h"
 #include "game/config/WorldConfig.h"
+#include "game/feedback/ConfirmPress.h"
 #include "game/feedback/FloatingBase.h"
 #include "game/feedback/HapticsManager.h"
 #include "game/feedback/SoundManager.h"
@@ -64,12 +65,6 @@ void ForgetPurchases(const std::string &key)
 {
     Preferences::Delete(key);
     Preferences::Flush();
-}
-
-void ConfirmPress()
-{
-    SoundManager::Play("Select", 0.5f);
-    HapticsManager::PlayHaptic();
 }
 
 bool IsPointerOnLockedCell(const Camera &camera)
