@@ -3,9 +3,9 @@
 source "$(dirname "$0")/desktop.sh"
 
 # Where things are on the logical screen.
-readonly settings_button=(980 1820)
-readonly sounds_switch=(720 1040)
-readonly close_button=(880 1280)
+readonly settings_button=(84 1846)
+readonly sounds_switch=(760 1015)
+readonly close_button=(925 1200)
 readonly seconds_to_menu=5
 
 # Plays one launch, in which the sounds are switched over, and records what the game plays.
