@@ -24,7 +24,10 @@ protected:
         Config().skillTree.Entries.resize(entries, Config().skillTree.Entries.back());
     }
 
-    static float MachineGunCooldown() { return UnitManager::StatsOf(Config().items.Get("machine_gun"), 0).Cooldown; }
+    static float MachineGunCooldown()
+    {
+        return UnitManager::StatsOf(Config().items.Get("machine_gun"), 0).Cooldown;
+    }
     static bool BadgeShows() { return Menu().MetaButtonNotification->IsActive(); }
     static ScrollView &Page() { return *Menu().scrollSnap->scrollRect; }
 };
@@ -102,8 +105,7 @@ TEST_F(SkillTree, ALongTreeOpensOnItsNextSkillAndFollowsPurchasesUntilThePlayerS
     EXPECT_NEAR(heightOf(16), middle, 0.5f);
 
     Press("Buy");
-    platform.MovePointer({540, 900});
-    platform.TurnWheel(5);
+    platform.TurnWheel({540, 900}, 5);
     StepSeconds(3);
     EXPECT_LT(heightOf(17), middle - 200);
 }
