@@ -31,7 +31,7 @@ void BuildWorldCard(Node &root)
     UiRect::Of(root);
     WorldUI &card = root.Add<WorldUI>();
     card._worldImage = Picture(root, "", At(0, 0, 720, 720));
-    card._shipImage = Icon(root, "", At(0, 0, 420));
+    card._shipImage = Icon(root, "", At(0, 0, 480));
     tween::LocalMoveBy(card._shipImage->GetNode(), {0, 12, 0}, 1.6f).Eased(Ease::InOutSine).Looped(forever, Loop::Yoyo);
     card._lockImage = Picture(root, "menu/world_lock", At(0, 0));
     Picture(root, "menu/world_window", At(0, 0));
@@ -72,7 +72,7 @@ Button &BuildTab(Host bar, std::string name, float x)
 {
     Button &tab = Named(std::move(name), PictureButton(bar, "menu/tab", At(x, 0, tabWidth, 200)));
     tab.ShowsWhenDisabled = false;
-    AddGlow(tab);
+    AddGlow(tab, 0.3f);
     return tab;
 }
 
@@ -130,7 +130,7 @@ void BuildMenuScene()
     tutorial.StartButton = BuildBattlePage(canvas, menu);
     BuildSkillPage(canvas, menu);
     BuildTabs(canvas, menu, tutorial);
-    menu.WaveClearedUI = BuildClearedBanner(canvas, "World cleared!", 1130);
+    menu.WaveClearedUI = BuildClearedBanner(canvas, "World cleared!", 1580);
     BuildSettings(canvas, menu);
     Backdrop(canvas, 0).GetNode().Add<UIBlocker>();
     BuildFlyingIcons(menu.GoldText->GetNode().Parent()->Child(0));

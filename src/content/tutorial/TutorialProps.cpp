@@ -27,7 +27,7 @@ void BuildInterfaceHand(Node &root)
 {
     const Vec2 size{230, 309};
     const Vec2 fingertip{62 / size.x, 1 - 58 / size.y};
-    constexpr float clearOfCaption = 26;
+    constexpr float clearOfCaption = 38;
     Put(root, At(0, 0, size.x, size.y).Pivoted(fingertip));
 
     Hand &hand = root.Add<Hand>();
@@ -103,10 +103,11 @@ void AddTutorialTemplates()
     Templates::Add("tutorial/halo", BuildHalo);
 }
 
-void AddGlow(Button &button)
+void AddGlow(Button &button, float strength)
 {
     auto &glow = button.GetNode().Add<ButtonGlowEffect>();
     glow._image = button.Face;
+    glow._glow = strength;
     glow._glowEffect = Templates::Get("tutorial/halo");
 }
 

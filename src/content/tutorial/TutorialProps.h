@@ -9,7 +9,7 @@ class GameUIManager;
 void AddTutorialTemplates();
 
 // Lets a tutorial make this button glow.
-void AddGlow(Button &button);
+void AddGlow(Button &button, float strength = 0.6f);
 
 // Adds the first run's tutorial and its props to the game scene.
 void BuildTutorial(GameUIManager &hud);
