@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UiRect.h"
 #include "game/enemies/EnemyController.h"
 #include "game/hud/GameUIManager.h"
 #include "game/hud/ProgressBarController.h"
@@ -175,7 +176,7 @@ std::vector<Area> TargetingUtility::BuildScreenExclusionRects()
 
 std::optional<Area> TargetingUtility::TryGetScreenRect(const Node *element)
 {
-    const Rect *rect = element && element->IsActiveInScene() ? element->Get<Rect>() : nullptr;
+    const UiRect *rect = element && element->IsActiveInScene() ? element->Get<UiRect>() : nullptr;
     if (!rect)
         return std::nullopt;
     return rect->ScreenArea();
