@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/bag/BagTemplates.h"
+#include "content/effects/Effects.h"
+#include "content/enemies/EnemyTemplates.h"
 #include "content/feedback/SoundTemplates.h"
 #include "content/menu/MenuScene.h"
 #include "content/run/GameScene.h"
@@ -24,7 +26,9 @@ void AddTemplates()
     AddSoundTemplates();
     AddMenuTemplates();
     AddTutorialTemplates();
+    AddEffectTemplates();
     AddBagTemplates();
+    AddEnemyTemplates();
     AddSeaTemplates();
     AddShipTemplates();
     AddWeaponTemplates();

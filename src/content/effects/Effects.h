@@ -1,22 +1,20 @@
 #pragma once
 
+#include "engine/render/ParticleEmitter.h"
+
 namespace gw
 {
-class Node;
-
-// The battle's one-shot effects. Each builder fills a template's root, which removes itself when it has
-// played. `size` is roughly the effect's width in world units.
 namespace effect
 {
-// A flash, fireballs, a shock ring, sparks and smoke.
-void Explosion(Node &root, float size);
-// A small spiky flash with a few sparks.
-void Hit(Node &root, float size);
-// A crown of water, droplets and ripples.
-void Splash(Node &root, float size);
+// On a new child, among the effects.
+ParticleEmitter &Particles(Node &parent, ParticleSettings settings, Vec3 position = Vec3(0), int order = 0);
+std::vector<Sprite> SmokePuffs();
+
+// Fills a template's root, which removes itself when it has played: a flash, a ring of this radius, fire, and
+// smoke that lingers.
+void Explosion(Node &root, float radius);
 } // namespace effect
 
-// "effects/explosion", "effects/hit", "effects/splash" and their relatives, the popup "effects/crit", and the
-// floating text.
+// The battle's one-shot effects, the popup of a critical hit, and the floating text.
 void AddEffectTemplates();
 } // namespace gw

@@ -55,6 +55,7 @@ void BuildGameScene()
 
     GameManager &run = Node::Create("GameManager").Add<GameManager>();
     run.PlayerShip = Node::Create("PlayerShip").Add<PlayerShipController>();
+    run.CritTxt = Templates::Get("effects/crit");
     run.LuckyTxt = Templates::Get("effects/lucky");
     run.BonusTxt = Templates::Get("effects/bonus");
     BuildSeas(run);

@@ -70,7 +70,7 @@ void BuildArc(Node &root)
     line.SetSorting(sorting::effects, 0);
     line.stroke.sprite = Sprite::Get("shots/arc");
     // Beads along its length make a straight line crackle.
-    line.stroke.widths = {{0, 0.5f},    {0.12f, 1},   {0.25f, 0.55f}, {0.42f, 1.1f},
+    line.stroke.widths = {{0, 0.5f},     {0.12f, 1},    {0.25f, 0.55f}, {0.42f, 1.1f},
                           {0.55f, 0.5f}, {0.7f, 0.95f}, {0.83f, 0.6f},  {1, 1.2f}};
     line.SetWidth(1.2f);
     line.GetMaterial().SetColor(Color::Hex(0xe4faff));
@@ -87,48 +87,6 @@ void BuildShipMissile(Node &root)
     AddTrail(root, 0.7f, 0.5f, smoke);
     root.Add<MissileProjectile>().aoeParticleEffect = Templates::Get("effects/shell_burst");
 }
-
-// A flash, a ring as wide as the damage reaches, fire, and smoke that lingers.
-void BuildBurst(Node &root, float radius)
-{
-    const Curve swell{{0, 0.4f}, {0.3f, 1}, {1, 0}};
-    root.Add<ParticleEmitter>(ParticleSettings{.sprites = SmokePuffs(),
-                                               .delay = 0.06f,
-                                               .burst = 6,
-                                               .lifetime = {0.45f, 0.7f},
-                                               .radius = 0.2f * radius,
-                                               .speed = {radius, 2 * radius},
-                                               .drag = 4,
-                                               .size = {0.35f * radius, 0.5f * radius},
-                                               .sizeOverLife = swell,
-                                               .colorOverLife = Gradient::FadeOut(Color::Hex(0xc4ccd8), 0.5f),
-                                               .angle = {0, 360},
-                                               .destroysNode = true})
-        .SetSorting(sorting::effects, 0);
-    const ParticleSettings ring{.sprites = {Sprite::Get("fx/shock_ring")},
-                                .burst = 1,
-                                .lifetime = 0.28f,
-                                .size = 2 * radius,
-                                .sizeOverLife = Curve::Linear({{0, 0.3f}, {0.35f, 0.8f}, {1, 1}}),
-                                .colorOverLife = Gradient::FadeOut(colors::white.WithAlpha(0.85f), 0.2f)};
-    const ParticleSettings flames{.sprites = {Sprite::Get("fx/fireball"), Sprite::Get("fx/fireball_2")},
-                                  .burst = 5,
-                                  .lifetime = {0.25f, 0.38f},
-                                  .speed = {radius, 2.2f * radius},
-                                  .drag = 6,
-                                  .size = {0.4f * radius, 0.6f * radius},
-                                  .sizeOverLife = swell,
-                                  .angle = {0, 360}};
-    const ParticleSettings flash{.sprites = {Sprite::Get("fx/blast")},
-                                 .burst = 1,
-                                 .lifetime = 0.13f,
-                                 .size = 1.1f * radius,
-                                 .sizeOverLife = {{0, 0.8f}, {0.4f, 1}, {1, 0.4f}},
-                                 .angle = {0, 360}};
-    int order = 0;
-    for (const ParticleSettings &settings : {ring, flames, flash})
-        Particles(root, settings, Vec3(0), ++order);
-}
 } // namespace
 
 void AddShotTemplates()
@@ -137,8 +95,8 @@ void AddShotTemplates()
         Templates::Add(shot.name, [&shot](Node &root) { BuildShot(root, shot); });
     Templates::Add("shots/laser", BuildArc);
     Templates::Add("shots/ship_missile", BuildShipMissile);
-    Templates::Add("effects/shell_burst", [](Node &root) { BuildBurst(root, 3); });
-    Templates::Add("effects/missile_burst", [](Node &root) { BuildBurst(root, 2.2f); });
-    Templates::Add("effects/drone_hit", [](Node &root) { BuildBurst(root, 1.7f); });
+    Templates::Add("effects/shell_burst", [](Node &root) { effect::Explosion(root, 3); });
+    Templates::Add("effects/missile_burst", [](Node &root) { effect::Explosion(root, 2.2f); });
+    Templates::Add("effects/drone_hit", [](Node &root) { effect::Explosion(root, 1.7f); });
 }
 } // namespace gw::weapon

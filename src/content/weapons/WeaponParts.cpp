@@ -17,16 +17,4 @@ SpriteView &Part(Node &parent, Sprite sprite, Tier tier, Vec3 position)
     view.SetSorting(sorting::playerShip, static_cast<int>(tier));
     return view;
 }
-
-ParticleEmitter &Particles(Node &parent, ParticleSettings settings, Vec3 position, int order)
-{
-    ParticleEmitter &emitter = parent.AddChild("Particles", position).Add<ParticleEmitter>(std::move(settings));
-    emitter.SetSorting(sorting::effects, order);
-    return emitter;
-}
-
-std::vector<Sprite> SmokePuffs()
-{
-    return {Sprite::Get("fx/smoke_1"), Sprite::Get("fx/smoke_2"), Sprite::Get("fx/smoke_3")};
-}
 } // namespace gw::weapon

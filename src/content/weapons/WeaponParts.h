@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/effects/Effects.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteView.h"
@@ -22,9 +23,8 @@ enum class Tier
 // "items/<name>_<level>", with levels counted from 1.
 Sprite Art(std::string_view name, int level);
 SpriteView &Part(Node &parent, Sprite sprite, Tier tier, Vec3 position = Vec3(0));
-// On a new child, among the effects.
-ParticleEmitter &Particles(Node &parent, ParticleSettings settings, Vec3 position = Vec3(0), int order = 0);
-std::vector<Sprite> SmokePuffs();
+using effect::Particles;
+using effect::SmokePuffs;
 
 // Each builds one level visual.
 void BuildCannon(Node &visual, int level);

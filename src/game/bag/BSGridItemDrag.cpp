@@ -58,7 +58,7 @@ void BSGridItem::OnBeginDrag(const PointerEvent &pointer)
     // It may still be sliding to its slot. It is held where it was pressed, however far the first move went.
     Node &node = GetNode();
     tween::KillAll(node);
-    _offset = Mod().MouseOffset + node.Position() - GetMouseWorldPosition({pointer.pressPosition});
+    _offset = Mod().MouseOffset + node.Position() - GetMouseWorldPosition(pointer);
     node.SetPosition(GetMouseWorldPosition(pointer) + _offset);
 
     _isDragging = true;

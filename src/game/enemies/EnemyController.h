@@ -5,6 +5,7 @@
 #include "game/config/EnemyConfig.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace gw
@@ -58,6 +59,8 @@ public:
     // The nearest point of the ship's hull.
     Vec3 GetPlayerAimPoint() const;
     float DistanceToPlayer() const;
+    // Level with the sea. None for a point that it is on top of.
+    std::optional<Quat> HeadingTo(Vec3 point) const;
     void DealContactDamage(int amount);
 
     bool CanFire() const;
@@ -72,6 +75,9 @@ public:
     // How a boat is steered: its physics steps work toward this velocity and heading.
     void SetMotionTarget(Vec3 vel, Quat rot, float angularSpeed);
     void ClearMotionTarget();
+    void SailToward(Vec3 point);
+    // Stops and turns toward the point; true once it points there.
+    bool HeaveToFacing(Vec3 point, float toleranceDegrees);
     // How an aircraft is flown: one frame's turn, and one frame's way along its nose.
     void TurnToward(Quat heading, float degreesPerSecond);
     void FlyForward();
@@ -158,7 +164,7 @@ private:
     double _nextToggleTime = 0;
 
     Tween _attackSwayTw, _attackWobbleTw;
-    Vec3 _vibeStartScale{1};
+    Vec3 _restScale{1};
     Vec3 _visBaseLocalPos{0};
     Vec3 _visBaseScale{1};
 };

@@ -68,7 +68,8 @@ void ItemController::ShowLevelVisual()
         oldVisual.SetActive(false);
         oldVisual.Destroy();
     }
-    Node &visual = _config->LevelPrefabs.at(static_cast<std::size_t>(currentLevel)).Instantiate(ItemVisual.Get());
+    Node &visual =
+        _config->LevelPrefabs.at(static_cast<std::size_t>(currentLevel)).Instantiate(ItemVisual.Get());
     visual.SetSiblingIndex(0);
     FindWeaponParts(visual);
     FindEffects(visual);
@@ -229,7 +230,7 @@ void ItemController::PlayMergeParticle(int level)
     const Vec3 position = GetNode().Position();
     _config->mergeParticles.at(static_cast<std::size_t>(level)).Instantiate(position, Euler(90, 0, 0));
     const std::string text = level == maxLevel ? "LEVEL MAX" : fmt::format("LEVEL {0}", level + 1);
-    FLOAT
+    FloatingBase::Show(position, text, {.zOffset = 0.5f, .overrideFontSize = 0.5f, .durationOverride = 0.6f});
 
     if (level == maxLevel)
     {

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Math.h"
-#include "engine/assets/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 

@@ -1,0 +1,219 @@
+#include "game/enemies/states/ChaseState.h"
+
+#include "engine/core/Clock.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/enemies/EnemyController.h"
+#include "game/navigation/GridManager.h"
+#include "game/navigation/Pathfinding.h"
+#include "game/ship/PlayerShipController.h"
+
+#include <limits>
+
+namespace gw
+{
+namespace
+{
+constexpr float OffRouteRepathTime = 0.3f;
+constexpr float BlockedRepathTime = 0.35f;
+constexpr float MinRepathInterval = 0.3f;
+
+const GridXZ<int> &Grid()
+{
+    return GridManager::Instance()->Grid();
+}
+
+// The free cell beside the ship that is the fewest steps away; of equals the first found.
+Int2 BerthBeside(const Node &ship, Int2 from)
+{
+    const GridXZ<int> &grid = Grid();
+    Int2 best = grid.GetXZ(ship.Position());
+    int fewestSteps = std::numeric_limits<int>::max();
+    for (const Int2 hullCell : ship.Get<PlayerShipController>()->LastOccupiedCells())
+        for (const Int2 side : {Int2(0, 0), {1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        {
+            const Int2 cell = hullCell + side;
+            const int steps = std::abs(cell.x - from.x) + std::abs(cell.y - from.y);
+            if (steps < fewestSteps && grid.IsWalkable(cell.x, cell.y))
+            {
+                best = cell;
+                fewestSteps = steps;
+            }
+        }
+    return best;
+}
+} // namespace
+
+void ChaseState::Enter()
+{
+    constexpr float leastAccel = 8;
+    constexpr double longAgo = -999;
+    blockedTimer = 0;
+    offRouteTimer = 0;
+    lastRepathTime = longAgo;
+    maxAccel = std::max(_enemy.accel, leastAccel);
+    _enemy.ClearMotionTarget();
+    if (_enemy.config->isFlying)
+        return;
+    UpdatePathToPlayer();
+    _enemy.SwitchTrailShader(true);
+}
+
+void ChaseState::Execute()
+{
+    if (_enemy.DistanceToPlayer() <= _enemy.AttackRange())
+        _enemy.StateMachine().ChangeState(_enemy.Attack());
+    else if (_enemy.config->isFlying)
+        Fly();
+    else if (pathIndex < currentPath.size())
+        FollowPath();
+    else
+    {
+        // Straight on until there is a route.
+        TryRepath();
+        _enemy.SailToward(_enemy.GetNode().Position());
+    }
+}
+
+void ChaseState::Exit()
+{
+    currentPath.clear();
+    pathIndex = 0;
+    _enemy.ClearMotionTarget();
+}
+
+void ChaseState::Fly()
+{
+    if (const auto heading = _enemy.HeadingTo(_enemy.playerShip->Position()))
+    {
+        _enemy.TurnToward(*heading, _enemy.TurnSpeed());
+        _enemy.FlyForward();
+    }
+}
+
+// A new plan made on the way counts from the next frame.
+void ChaseState::FollowPath()
+{
+    const Vec3 node = currentPath[pathIndex];
+    WatchForBlocking(node);
+    SteerToward(node);
+    PassNodeIfReached(node);
+    WatchForStraying();
+}
+
+void ChaseState::WatchForBlocking(Vec3 node)
+{
+    const Int2 cell = Grid().GetXZ(node);
+    if (IsCellWalkableForMe(cell.x, cell.y))
+        blockedTimer = 0;
+    else if (IsCellTemporarilyBlockedByEnemy(Grid().GetCellCenter(cell.x, cell.y)))
+        RepathAfter(blockedTimer, BlockedRepathTime);
+    else
+        TryRepath();
+}
+
+void ChaseState::SteerToward(Vec3 node)
+{
+    constexpr float finalApproachCells = 1.5f;
+    // The further off its heading is, up to this angle, the harder it turns.
+    constexpr float sharpTurn = 120;
+    constexpr float extraTurnSpeed = 1.5f;
+
+    const Quat rotation = _enemy.GetNode().Rotation();
+    Quat heading = _enemy.HeadingTo(node).value_or(rotation);
+    if (_enemy.DistanceToPlayer() < _enemy.AttackRange() + finalApproachCells * Grid().CellSize())
+        heading = _enemy.HeadingTo(_enemy.GetPlayerAimPoint()).value_or(heading);
+    const float urgency = 1 + extraTurnSpeed * Clamp01(AngleBetween(heading, rotation) / sharpTurn);
+    _enemy.SetMotionTarget(heading * axis::forward * _enemy.MoveSpeed(), heading,
+                           _enemy.TurnSpeed() * urgency);
+    _enemy.accel = maxAccel;
+}
+
+void ChaseState::PassNodeIfReached(Vec3 node)
+{
+    constexpr float mostOfTheWay = 0.7f;
+    constexpr float onCourseCells = 0.6f;
+    const float cell = Grid().CellSize();
+    float lateral = 0;
+    if (Distance(_enemy.GetNode().Position(), node) < cell ||
+        (pathIndex > 0 && ProjectOnCurrentSegment(lateral) > mostOfTheWay && lateral < onCourseCells * cell))
+        ++pathIndex;
+}
+
+void ChaseState::WatchForStraying()
+{
+    const Int2 size = _enemy.config->gridSize;
+    const float offRouteRepathDist =
+        Grid().CellSize() * std::max(1.0f, static_cast<float>(size.x + size.y) / 4);
+    if (LateralDistanceToCurrentSegment() > offRouteRepathDist)
+        RepathAfter(offRouteTimer, OffRouteRepathTime);
+    else
+        offRouteTimer = 0;
+}
+
+void ChaseState::RepathAfter(float &timer, float seconds)
+{
+    timer += Clock::FrameTime();
+    if (timer >= seconds && TryRepath())
+        timer = 0;
+}
+
+void ChaseState::UpdatePathToPlayer()
+{
+    const Vec3 position = _enemy.GetNode().Position();
+    const Int2 goal = BerthBeside(*_enemy.playerShip, Grid().GetXZ(position));
+    currentPath = Pathfinding::Instance()->FindPath(position, Grid().GetCellCenter(goal.x, goal.y));
+    pathIndex = 0;
+}
+
+bool ChaseState::TryRepath()
+{
+    if (Clock::Now() - lastRepathTime < MinRepathInterval)
+        return false;
+    UpdatePathToPlayer();
+    lastRepathTime = Clock::Now();
+    return true;
+}
+
+bool ChaseState::IsCellWalkableForMe(int x, int z) const
+{
+    return Grid().IsWalkable(x, z) || std::ranges::count(_enemy.LastOccupiedCells(), Int2(x, z)) > 0;
+}
+
+bool ChaseState::IsCellTemporarilyBlockedByEnemy(Vec3 nodeCenter) const
+{
+    const float halfWidth = 0.45f * Grid().CellSize();
+    const auto found =
+        Physics::InBox(nodeCenter + axis::up * 0.5f, {halfWidth, 1, halfWidth}, allLayers, Triggers::Ignore);
+    return std::ranges::any_of(found, [this](const Collider *collider) {
+        const auto *enemy = collider->GetNode().GetInParents<EnemyController>();
+        return enemy && enemy != &_enemy;
+    });
+}
+
+float ChaseState::Project01OnSegmentXZ(Vec3 p, Vec3 a, Vec3 b, float &lateral)
+{
+    constexpr float neverZero = 1e-6f;
+    const Vec3 segment = Flat(b - a);
+    const float t = Clamp01(glm::dot(Flat(p - a), segment) / (SqrLength(segment) + neverZero));
+    lateral = Length(Flat(p - a) - segment * t);
+    return t;
+}
+
+// Before the first node is passed, the segment is that node alone.
+float ChaseState::ProjectOnCurrentSegment(float &lateral) const
+{
+    const std::size_t last = currentPath.size() - 1;
+    const Vec3 from = currentPath[std::min(pathIndex > 0 ? pathIndex - 1 : 0, last)];
+    return Project01OnSegmentXZ(_enemy.GetNode().Position(), from, currentPath[std::min(pathIndex, last)],
+                                lateral);
+}
+
+float ChaseState::LateralDistanceToCurrentSegment() const
+{
+    float lateral = 0;
+    if (!currentPath.empty())
+        ProjectOnCurrentSegment(lateral);
+    return lateral;
+}
+} // namespace gw

@@ -1,0 +1,114 @@
+#include "game/enemies/strategies/BoatStrategies.h"
+
+#include "game/config/RecordReader.h"
+#include "game/enemies/EnemyController.h"
+#include "game/enemies/HeavyCruiserShellProjectile.h"
+#include "game/navigation/Pathfinding.h"
+#include "game/run/WorldManager.h"
+
+namespace gw
+{
+void HeavyCruiserStrategySO::Execute(EnemyController &enemy)
+{
+    if (!enemy.CanFire())
+        return;
+    enemy.PlayPreFirePulse(pulseSeconds, heavyPulse);
+    const Vec3 aim = enemy.GetPlayerAimPoint();
+    for (const Ref<Node> &gun : enemy.Guns)
+    {
+        Node &shot = shellPrefab.Instantiate(gun->Position());
+        if (auto *shell = shot.Get<HeavyCruiserShellProjectile>())
+            shell->Initialize(enemy.playerShip, aim, shellSpeed, explosionRadius, explosionVFX,
+                              enemy.Stats().damage, enemy.GetNode().Rotation());
+        else
+            LaunchBullet(shot, enemy, aim, shellSpeed);
+    }
+    enemy.StartCooldown();
+}
+
+void HeavyCruiserStrategySO::Read(RecordReader &reader)
+{
+    reader.Field("shellPrefab", shellPrefab);
+    reader.Field("shellSpeed", shellSpeed);
+    reader.Field("explosionVFX", explosionVFX);
+    reader.Field("explosionRadius", explosionRadius);
+}
+
+void TorpedoBoatStrategySO::Enter(EnemyController &enemy)
+{
+    const Node &ship = *enemy.playerShip;
+    enemy.torpedoPositionedBehind = false;
+    enemy.customPathIndex = 0;
+    enemy.customPath = Pathfinding::Instance()->FindPath(enemy.GetNode().Position(),
+                                                         ship.Position() - ship.Forward() * backOffset);
+}
+
+void TorpedoBoatStrategySO::Execute(EnemyController &enemy)
+{
+    constexpr float aimToleranceDegrees = 8;
+    if (!enemy.torpedoPositionedBehind && enemy.customPathIndex < enemy.customPath.size())
+    {
+        const Vec3 node = enemy.customPath[enemy.customPathIndex];
+        enemy.SailToward(node);
+        if (Length(Flat(node - enemy.GetNode().Position())) < arriveThreshold)
+            ++enemy.customPathIndex;
+        return;
+    }
+    enemy.torpedoPositionedBehind = true;
+    if (enemy.HeaveToFacing(enemy.playerShip->Position(), aimToleranceDegrees))
+        FireWhenReady(enemy);
+}
+
+void TorpedoBoatStrategySO::Exit(EnemyController &enemy)
+{
+    enemy.customPath.clear();
+}
+
+void TorpedoBoatStrategySO::Read(RecordReader &reader)
+{
+    reader.Field("backOffset", backOffset);
+    reader.Field("arriveThreshold", arriveThreshold);
+}
+
+void SuicideBoatStrategySO::Execute(EnemyController &enemy)
+{
+    if (const Vec3 aim = enemy.GetPlayerAimPoint(); enemy.HeadingTo(aim))
+        enemy.SailToward(aim);
+}
+
+void CarrierBoatStrategySO::Enter(EnemyController &enemy)
+{
+    enemy.carrierSpawnPoints.clear();
+    enemy.carrierNextSpawnIndex = 0;
+    enemy.GetNode().Visit([&](Node &node) {
+        if (&node != &enemy.GetNode() && node.Name().find(spawnPointName) != std::string::npos)
+            enemy.carrierSpawnPoints.emplace_back(node);
+    });
+}
+
+void CarrierBoatStrategySO::Execute(EnemyController &enemy)
+{
+    if (!enemy.CanFire() || enemy.carrierSpawnPoints.empty())
+        return;
+    for (int i = 0; i < dronesPerTick; ++i)
+    {
+        Node &launched =
+            dronePrefab.Instantiate(enemy.carrierSpawnPoints[enemy.carrierNextSpawnIndex]->Position());
+        enemy.carrierNextSpawnIndex = (enemy.carrierNextSpawnIndex + 1) % enemy.carrierSpawnPoints.size();
+        enemy.PlayPreFirePulse(pulseSeconds, heavyPulse);
+        if (auto *drone = launched.Get<EnemyController>())
+        {
+            WorldManager::Instance()->AllEnemiesAlive().emplace_back(drone);
+            drone->Init(*drone->config, StartLevel::Level1, 1);
+        }
+    }
+    enemy.StartCooldown();
+}
+
+void CarrierBoatStrategySO::Read(RecordReader &reader)
+{
+    reader.Field("dronePrefab", dronePrefab);
+    reader.Field("dronesPerTick", dronesPerTick);
+    reader.Field("spawnPointName", spawnPointName);
+}
+} // namespace gw
