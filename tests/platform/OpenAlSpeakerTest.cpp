@@ -1,8 +1,8 @@
 #include "platform/desktop/OpenAlSpeaker.h"
 
 #include "engine/audio/Audio.h"
+#include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <cstring>
 #include <thread>

@@ -17,32 +17,13 @@ namespace gw
 {
 namespace
 {
-struct ItemKind
-{
-    std::string id;
-    // A flyer leaves its pad behind on deck.
-    bool hasPad = false;
-    void (*equip)(ItemController &) = nullptr;
-};
+constexpr const char *itemIds[] = {"cannon",     "machine_gun", "big_cannon",  "sniper",
+                                   "laser",      "drone",       "helicopter",  "fighter_jet",
+                                   "coin_press", "repair_bay",  "shield_dome", "cell_key"};
 
-const std::array<ItemKind, 12> itemKinds{{
-    {"cannon"},
-    {"machine_gun"},
-    {"big_cannon", false, EquipBigCannon},
-    {"sniper"},
-    {"laser"},
-    {"drone", true},
-    {"helicopter", true, EquipHelicopter},
-    {"fighter_jet", true, EquipFighterJet},
-    {"coin_press"},
-    {"repair_bay"},
-    {"shield_dome"},
-    {"cell_key"},
-}};
-
-BSItemLooks &BuildLooks(Node &root, const ItemKind &kind)
+BSItemLooks &BuildLooks(Node &root, const std::string &id)
 {
-    const std::string plate = "bag/plate_" + kind.id;
+    const std::string plate = "bag/plate_" + id;
     Node &body = root.AddChild("Body");
     auto &looks = body.Add<BSItemLooks>();
     looks.shadow = AddDeckSprite(body.AddChild("Shadow", {0.1f, -0.14f, 0}), plate, deckOrder::shadow);
@@ -50,8 +31,6 @@ BSItemLooks &BuildLooks(Node &root, const ItemKind &kind)
     looks.shadow->SetEnabled(false);
     looks.plate = AddDeckSprite(body.AddChild("ItemGridBG"), plate, deckOrder::plate);
     looks.levelColors.assign(itemLevelColors.begin(), itemLevelColors.end());
-    if (kind.hasPad)
-        AddDeckSprite(body.AddChild("Pad"), "items/" + kind.id + "_pad", deckOrder::pad);
     return looks;
 }
 
@@ -67,9 +46,9 @@ Node &BuildBadge(Node &body, Vec2 anchorCell)
 }
 
 // The item's origin is the middle of its shape.
-void BuildItem(Node &root, const ItemKind &kind)
+void BuildItem(Node &root, const std::string &id)
 {
-    const BSGridItemConfig &config = GameConfig::Current().bagItems.Get(kind.id);
+    const BSGridItemConfig &config = GameConfig::Current().bagItems.Get(id);
     const Vec2 anchorCell = -config.ShapeBounds().Center();
 
     root.SetLayer(layers::gridItem);
@@ -77,22 +56,21 @@ void BuildItem(Node &root, const ItemKind &kind)
     item.firstCpOriginPointOffset = {anchorCell, 0};
     for (const Vec2 offset : config.Offsets)
         item.AllColliders.push_back(root.Add<Collider>(Shape::Box({1, 1, 0.4f}, {anchorCell + offset, 0})));
-    item.Looks = BuildLooks(root, kind);
+    item.Looks = BuildLooks(root, id);
 
     Node &body = item.Looks->GetNode();
     auto &unit = root.Add<ItemController>();
     unit.ItemGridBG = item.Looks->plate;
     unit.ItemVisual = body.AddChild("ItemVisual");
     unit.levelMaxIcon = BuildBadge(body, anchorCell);
-    if (kind.equip)
-        kind.equip(unit);
+    EquipItem(unit, id);
 }
 } // namespace
 
 void AddBagItemTemplates()
 {
-    for (const ItemKind &kind : itemKinds)
-        Templates::Add("items/" + kind.id, [&kind](Node &root) { BuildItem(root, kind); });
+    for (const std::string id : itemIds)
+        Templates::Add("items/" + id, [id](Node &root) { BuildItem(root, id); });
 }
 
 SpriteView &AddDeckSprite(Node &node, std::string_view sprite, int order)

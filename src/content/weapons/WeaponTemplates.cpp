@@ -22,17 +22,24 @@ struct LevelVisual
 };
 
 constexpr LevelVisual levelVisuals[] = {
-    {"cannon", BuildCannon},         {"machine_gun", BuildMachineGun}, {"big_cannon", BuildBigCannon},
-    {"sniper", BuildSniper},         {"laser", BuildLaser},            {"drone", BuildDrone},
-    {"helicopter", BuildHelicopter}, {"fighter_jet", BuildFighterJet}, {"coin_press", BuildCoinPress},
-    {"repair_bay", BuildRepairBay},  {"shield_dome", BuildShieldDome},
+    {"cannon", BuildCannon},
+    {"machine_gun", BuildMachineGun},
+    {"big_cannon", BuildBigCannon},
+    {"sniper", BuildSniper},
+    {"laser", BuildLaser},
+    {"drone", BuildDrone},
+    {"helicopter", BuildHelicopter},
+    {"fighter_jet", BuildFighterJet},
+    {"coin_press", BuildCoinPress},
+    {"repair_bay", BuildRepairBay},
+    {"shield_dome", BuildShieldDome},
 };
 
 // The right-hand paths, from the pad and back to it; the left-hand ones are their mirror images. They stay
 // on screen and above the battle panel from any cell of any ship.
-const std::vector<Vec2> jetPath{{0, 0},  {0, 6},     {1, 13},  {5.5f, 17}, {10, 12.5f},
+const std::vector<Vec2> jetPath{{0, 0},  {0, 6},     {1, 13},  {5.5f, 17},  {10, 12.5f},
                                 {11, 2}, {9.5f, -8}, {5, -13}, {0.8f, -10}, {0, -5}};
-const std::vector<Vec2> helicopterPath{{0, 0},  {4, 0},   {7.5f, 4.5f}, {5.5f, 10.5f}, {0, 12.5f},
+const std::vector<Vec2> helicopterPath{{0, 0},   {4, 0},  {7.5f, 4.5f}, {5.5f, 10.5f}, {0, 12.5f},
                                        {-6, 10}, {-8, 2}, {-6.5f, -6},  {-2.5f, -7},   {-3, -2}};
 
 void AddPad(ItemController &item, std::string_view sprite)
@@ -44,7 +51,9 @@ void AddPad(ItemController &item, std::string_view sprite)
 void AddFlightPaths(ItemController &item, std::vector<Vec2> points)
 {
     const auto addPath = [&points, &visual = *item.ItemVisual](std::string name) -> Spline & {
-        return visual.Parent()->AddChild(name, visual.LocalPosition()).Add<Spline>(points, Spline::Ends::Closed);
+        return visual.Parent()
+            ->AddChild(name, visual.LocalPosition())
+            .Add<Spline>(points, Spline::Ends::Closed);
     };
     item.splineContainerRight = addPath("RightPath");
     for (Vec2 &point : points)
@@ -72,6 +81,8 @@ void AddWeaponTemplates()
         for (int level = 1; level <= itemLevelCount; ++level)
             Templates::Add(fmt::format("items/{}_{}", visual.id, level),
                            [&visual, level](Node &root) { visual.build(root, level); });
+    Templates::Add("items/cell_key_1",
+                   [](Node &root) { Part(root, Sprite::Get("items/cell_key"), Tier::Base); });
     AddShotTemplates();
     Templates::Add("hud/item_card", BuildItemCard);
 }

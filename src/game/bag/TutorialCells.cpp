@@ -11,10 +11,6 @@ namespace
 {
 using CellPair = std::array<Int2, 2>;
 
-const CellPair cannonCells{{{1, 3}, {1, 4}}};
-const CellPair machineGunCells{{{1, 2}, {2, 2}}};
-const Int2 cellToUnlock{0, 1};
-
 bool AreExactly(const TutorialCells::CellList &cells, const CellPair &wanted)
 {
     return std::ranges::is_permutation(cells, wanted, {}, &BSGridCell::Index);

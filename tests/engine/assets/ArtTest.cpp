@@ -1,7 +1,7 @@
 #include "engine/assets/Atlas.h"
 #include "engine/core/AssetError.h"
+#include "platform/TemporaryFolder.h"
 #include "support/DrawingTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace gw
 {

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/Clock.h"
+#include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 namespace gw
 {

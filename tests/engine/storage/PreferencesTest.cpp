@@ -3,8 +3,8 @@
 #include "engine/storage/Database.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/StoreInUse.h"
+#include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

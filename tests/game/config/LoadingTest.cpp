@@ -1,6 +1,6 @@
 #include "engine/core/AssetError.h"
 #include "game/support/GameTest.h"
-#include "support/TemporaryFolder.h"
+#include "platform/TemporaryFolder.h"
 
 namespace gw
 {

@@ -8,7 +8,7 @@
 
 namespace gw
 {
-// An empty folder that is removed, with everything in it, when the test ends.
+// An empty folder that is removed, with everything in it, with this object: for tests and tools.
 class TemporaryFolder
 {
 public:

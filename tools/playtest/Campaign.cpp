@@ -1,0 +1,73 @@
+#include "engine/core/Clock.h"
+#include "game/config/GameConfig.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/run/OwedPrize.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/FTUEMetaManager.h"
+#include "playtest/Commands.h"
+#include "playtest/Logbook.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+namespace gw::playtest
+{
+namespace
+{
+constexpr int mostRuns = 80;
+
+bool IsAtRestInMenu()
+{
+    return MainMenuManager::Instance() && !OwedPrize::IsPending() && !FTUEMetaManager::Phase2 &&
+           !FTUEMetaManager::Phase3 && !FTUEMetaManager::Phase4;
+}
+
+double Tenths(double value)
+{
+    return std::round(value * 10) / 10;
+}
+
+void PrintRuns(const Logbook &logbook)
+{
+    for (const Logbook::Run &run : logbook.Runs())
+        fmt::print("world {:2} {:4} power {:4} hull {:3.0f}%  waves {:.0f}\n", run.world + 1,
+                   run.won ? "won" : "lost", run.power, run.hullShare * 100, fmt::join(run.waveSeconds, " "));
+}
+} // namespace
+
+void PlayCampaign(const Options &options, Report &report)
+{
+    const auto began = std::chrono::steady_clock::now();
+    Logbook logbook;
+    Session session(options.seed);
+    session.afterFrame = [&] { logbook.Watch(); };
+    const int allWorlds = static_cast<int>(GameConfig::Current().worlds.Count());
+    const int worlds = std::min(options.worlds.value_or(allWorlds), allWorlds);
+
+    const auto sumUp = [&] {
+        PrintRuns(logbook);
+        const std::vector<double> waves = logbook.WaveSeconds();
+        report["worlds_won"] = logbook.WorldsWon();
+        report["runs"] = logbook.Runs().size();
+        report["runs_per_world"] = logbook.RunsPerWorld();
+        report["tutorials_done"] = FTUEManager::Completed() && FTUEMetaManager::Completed();
+        report["longest_wave_s"] = Tenths(waves.empty() ? 0 : waves.back());
+        report["game_s"] = Tenths(Clock::Now());
+        report["wall_s"] =
+            Tenths(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    };
+    try
+    {
+        Player(session, options.policy).PlayUntil([&] {
+            return (logbook.WorldsWon() >= worlds || logbook.RunsEnded() >= mostRuns) && IsAtRestInMenu();
+        });
+    }
+    catch (const Stall &)
+    {
+        sumUp();
+        throw;
+    }
+    sumUp();
+}
+} // namespace gw::playtest

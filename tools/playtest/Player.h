@@ -1,0 +1,45 @@
+#pragma once
+
+#include "playtest/Outfitter.h"
+
+namespace gw
+{
+class Button;
+}
+
+namespace gw::playtest
+{
+enum class Policy
+{
+    // Packs, merges, rerolls, and buys cells and skills.
+    Careful,
+    // Follows the tutorials, and after them only places what fits.
+    Careless
+};
+
+// Somebody who plays the game with the pointer and knows only what the screen shows. They remember nothing,
+// so they can take over at any moment.
+class Player
+{
+public:
+    Player(Session &session, Policy policy) : _session(session), _outfitter(session), _policy(policy) {}
+
+    // Makes the next sensible move, or waits a moment.
+    void Act();
+    // Throws a Stall when the game gets no further for minutes.
+    void PlayUntil(const std::function<bool()> &done);
+
+private:
+    bool Press(const Button *button);
+    bool CloseSettings();
+    bool ActInMenu();
+    bool ActInRun();
+    bool FollowTutorial();
+    bool DragOffer(const std::string &itemName, Int2 cell);
+    bool Outfit();
+
+    Session &_session;
+    Outfitter _outfitter;
+    Policy _policy;
+};
+} // namespace gw::playtest
