@@ -74,6 +74,10 @@ void BuildPortButtons(Host dock, GameUIManager &hud, GameManager &run)
     hud.BattleButton =
         PushButton(dock, Hue::Green, "Battle", OnDock(860, buttonY, 400, buttonHeight), "ui/icon_battle");
 
+    // Off until the rules, or the tutorial, first allow them.
+    for (const Ref<Button> &button : {hud.BuyGridButton, hud.RerollButton, hud.BattleButton})
+        hud.SetButtonsInteractable(*button, false);
+
     hud.BuyGridButton->Clicked().Subscribe(run, &GameManager::OnBuyGridButtonClicked);
     hud.RerollButton->Clicked().Subscribe(run, &GameManager::OnRerollButtonClicked);
     hud.BattleButton->Clicked().Subscribe(run, &GameManager::OnBattleButtonClick);

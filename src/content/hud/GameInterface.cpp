@@ -85,7 +85,7 @@ ExtraGridController &BuildDoubleCellBanner(Host canvas)
     Node &root =
         Hidden(Box(canvas, "DoubleCellBanner", OnScreen(cellButtonBadge.x, cellButtonBadge.y))).GetNode();
     root.SetLocalScale(zoom);
-    const Vec2 middle = (Vec2(540, 1480) - cellButtonBadge) / zoom;
+    const Vec2 middle = (Vec2(540, 1320) - cellButtonBadge) / zoom;
 
     auto &banner = root.Add<ExtraGridController>();
     banner.ExtraGridText = Text(root, "Double cells!", At(middle.x, middle.y + 66), Lettering(46).Gold());

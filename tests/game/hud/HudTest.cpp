@@ -1,4 +1,5 @@
 #include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,7 @@
 #include "game/hud/WaveClearedUI.h"
 #include "game/hud/WaveTextController.h"
 #include "game/support/GameTest.h"
+#include "game/tutorial/FTUEManager.h"
 
 namespace gw
 {
@@ -72,6 +74,8 @@ TEST_F(Interface, TheTutorialAloneDrivesTheButtonsButCannotOpenAPurchaseBeforeTh
 {
     storedAtStart.clear();
     StartRun();
+    // The test takes the tutorial's place.
+    Scenes::Find<FTUEManager>()->SetEnabled(false);
     Hud().SetButtonsInteractable(*Hud().BuyGridButton, true);
     EXPECT_THAT(LiveButtons(), ElementsAre(false, false, false));
 

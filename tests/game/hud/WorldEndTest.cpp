@@ -10,6 +10,7 @@
 #include "game/run/SceneNames.h"
 #include "game/ship/PlayerShipController.h"
 #include "game/support/GameTest.h"
+#include "platform/TemporaryFolder.h"
 
 namespace gw
 {
@@ -132,7 +133,13 @@ TEST_F(WorldEnd, ADefeatInTheTutorialPaysAlthoughTheMenuDoesNotStay)
 
 // Seconds after Continue: at once, among the coins, between the swipe and the unlock, and when all is over.
 class PrizeCutShort : public WorldEnd, public testing::WithParamInterface<std::tuple<float, bool>>
-{};
+{
+protected:
+    PrizeCutShort() { platform.saveFolder = _saves.Path(); }
+
+private:
+    TemporaryFolder _saves;
+};
 
 TEST_P(PrizeCutShort, ReachesThePlayerExactlyOnce)
 {
