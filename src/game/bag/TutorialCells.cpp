@@ -3,8 +3,6 @@
 #include "game/bag/BSGridCell.h"
 #include "game/tutorial/FTUEManager.h"
 
-#include <array>
-
 namespace gw
 {
 namespace
