@@ -56,7 +56,7 @@ void BuildHalo(Node &root)
 Node &BuildHighlight(Node &parent, std::string_view sprite)
 {
     SpriteView &view = AddSprite(parent, Sprite::Get(sprite), sorting::guidance, highlightOrder);
-    tween::Fade(view, 0.55f, 0.6f).Eased(Ease::InOutSine).Looped(forever, Loop::Yoyo);
+    tween::Fade(view, 0.7f, 0.6f).Eased(Ease::InOutSine).Looped(forever, Loop::Yoyo);
     return Hidden(view).GetNode();
 }
 
@@ -125,8 +125,8 @@ void BuildTutorial(GameUIManager &hud)
     director._whiteHighlight2 = BuildHighlight(root, "tutorial/highlight_2");
 
     Canvas &canvas = ScreenCanvas("TutorialCanvas", canvasOrder::tutorial);
-    Image &plate = Hidden(Picture(canvas, "ui/pill", OnScreen(540, 1500, 960, 116)));
-    director.InfoText = Text(plate, "", Filling(40, 0), 56);
+    Image &plate = Hidden(Picture(canvas, "ui/pill", OnScreen(540, 1690, 820, 112)));
+    director.InfoText = Text(plate, "", Filling(36, 0), 54);
     BuildHowToPlay(canvas, director);
 }
 } // namespace gw

@@ -84,6 +84,16 @@ BSGridItem *FindOffer(std::string_view itemName)
     return nullptr;
 }
 
+Routine ComingToRest(Ref<Node> node)
+{
+    Vec3 before;
+    do
+    {
+        before = node->Position();
+        co_await NextFrame();
+    } while (node->Position() != before);
+}
+
 std::string Colored(std::string_view prompt, Color color)
 {
     return fmt::format(fmt::runtime(prompt), FTUEManager::ColorToHex(color));
@@ -108,7 +118,8 @@ std::string FTUEManager::ColorToHex(Color color)
 
 void FTUEManager::LowerFlags()
 {
-    FTUEActive = Phase1 = Phase2 = Phase3 = Phase4 = Phase5 = Phase6 = Phase67 = Phase7 = Phase8 = Phase9 = false;
+    FTUEActive = Phase1 = Phase2 = Phase3 = Phase4 = Phase5 = Phase6 = Phase67 = Phase7 = Phase8 = Phase9 =
+        false;
     PhaseNum = 0;
 }
 
@@ -142,12 +153,16 @@ void FTUEManager::OnDestroy()
 
 Routine FTUEManager::Direct()
 {
-    static const DragLesson cannon{&Phase1, "Cannon", TutorialCells::cannonCells, 1, true,
-                                   "Drag <color=#{}>Cannon</color> into your board!", orange};
-    static const DragLesson machineGun{&Phase2, "Machine Gun", TutorialCells::machineGunCells, 2, true,
-                                       "Drag <color=#{}>items</color> into your bag!", lightBlue};
-    static const DragLesson merge{&Phase5, "Cannon", TutorialCells::cannonCells, 1, false,
-                                  "Merge <color=#{}>Cannon</color> to level 2", lightBlue};
+    static const DragLesson cannon{&Phase1, "Cannon", TutorialCells::cannonCells,
+                                   1,       true,     "Drag <color=#{}>Cannon</color> into your board!",
+                                   orange};
+    static const DragLesson machineGun{
+        &Phase2,  "Machine Gun", TutorialCells::machineGunCells,
+        2,        true,          "Drag <color=#{}>items</color> into your bag!",
+        lightBlue};
+    static const DragLesson merge{&Phase5,  "Cannon", TutorialCells::cannonCells,
+                                  1,        false,    "Merge <color=#{}>Cannon</color> to level 2",
+                                  lightBlue};
 
     GameManager::Instance()->SwitchPhase<SeaportPhase>();
     Hud()._settingsButton->GetNode().SetActive(false);
@@ -192,13 +207,10 @@ Routine FTUEManager::ShowHowToPlay()
 
 Routine FTUEManager::TeachDrag(const DragLesson *lesson)
 {
-    // The bag may open later than the step begins, and the hand must start where the offer comes to rest.
-    if (!FindOffer(lesson->itemName))
-    {
-        co_await WaitUntil([&] { return FindOffer(lesson->itemName) != nullptr; });
-        co_await WaitSeconds(BSManager::Instance()->Mod.InventoryMoveDuration);
-    }
+    // The bag may open later than the step begins, and the hand must start where the offer lies.
+    co_await WaitUntil([&] { return FindOffer(lesson->itemName) != nullptr; });
     BSGridItem &item = *FindOffer(lesson->itemName);
+    co_await ComingToRest(item.GetNode());
     *lesson->flag = true;
     PhaseNum = lesson->placement;
     RestrictItems(&item);
@@ -262,7 +274,8 @@ Routine FTUEManager::TeachBuyingCell()
     ShowPrompt(Colored("Unlock <color=#{}>Grids</color> for more space!", lightBlue));
     EnableHighlight(*_whiteHighlight1, lockedCellPlacement);
     ShowHand(cell->GetNode().Position());
-    _handTween = tween::Scale(*_hand, _hand->LocalScale() / 2.0f, handLoopSeconds).Looped(forever).InRealTime();
+    _handTween =
+        tween::Scale(*_hand, _hand->LocalScale() / 2.0f, handLoopSeconds).Looped(forever).InRealTime();
 
     co_await WaitUntil([] { return !Phase9; });
     HideGuidance();
@@ -298,7 +311,9 @@ void FTUEManager::ApplyReach() const
         if (const bool isOffered = button == _offeredButton; button->IsInteractable() != isOffered)
             hud.SetButtonsInteractable(*button, isOffered);
 
-    const auto settle = [this](BSGridItem &item) { item.SetTouchable(!_itemsRestricted || _offeredItem == &item); };
+    const auto settle = [this](BSGridItem &item) {
+        item.SetTouchable(!_itemsRestricted || _offeredItem == &item);
+    };
     for (BSGridItem *item : TrayItems())
         settle(*item);
     for (const Ref<BSGridItem> &item : Grid().Items)

@@ -4,6 +4,7 @@
 #include "game/menu/ScrollSnap.h"
 #include "game/progress/UnitManager.h"
 #include "game/support/MenuTest.h"
+#include "platform/TemporaryFolder.h"
 
 namespace gw
 {
@@ -30,6 +31,8 @@ protected:
     }
     static bool BadgeShows() { return Menu().MetaButtonNotification->IsActive(); }
     static ScrollView &Page() { return *Menu().scrollSnap->scrollRect; }
+
+    TemporaryFolder saves;
 };
 
 TEST_F(SkillTree, AFreshTreeOffersOnlyItsFirstSkillForFree)
@@ -62,6 +65,7 @@ TEST_F(SkillTree, ASkillIsForSaleFromExactlyItsPrice)
 
 TEST_F(SkillTree, ASecondClickBuysNothingAndAKillDuringTheAnimationLosesNothing)
 {
+    platform.saveFolder = saves.Path();
     OpenTree(2, 100);
     const float before = MachineGunCooldown();
     Tap(*Skill(2)._upgradeButton);

@@ -45,7 +45,7 @@ protected:
     {
         WaitFor(step);
         EXPECT_EQ(Tutorial().InfoText->Text(), prompt);
-        Drag(OnScreen(*Scenes::FindNode("tutorial/world_hand")), OnScreen(*Tutorial()._whiteHighlight2));
+        Drag(OnScreen(*Scenes::FindNode("world_hand")), OnScreen(*Tutorial()._whiteHighlight2));
         Step();
         ASSERT_FALSE(step) << prompt;
     }

@@ -16,7 +16,7 @@ protected:
     // Taps where the fingertip is, and gives the name of what lay there.
     std::string FollowTheHand()
     {
-        const Vec2 fingertip = ScreenPointOf(Scenes::Find<Hand>()->_hand->GetNode());
+        const Vec2 fingertip = Scenes::Find<Hand>()->_hand->GetNode().Position();
         const std::string target = PointerRouter::NodeAt(fingertip)->Name();
         Tap(fingertip);
         StepSeconds(0.5f);
