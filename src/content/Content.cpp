@@ -8,6 +8,7 @@
 #include "content/run/GameScene.h"
 #include "content/sea/Seas.h"
 #include "content/ships/ShipTemplates.h"
+#include "content/splash/StartUp.h"
 #include "content/tutorial/TutorialProps.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/Engine.h"
@@ -23,6 +24,7 @@ namespace
 {
 void AddTemplates()
 {
+    AddServiceTemplates();
     AddSoundTemplates();
     AddMenuTemplates();
     AddTutorialTemplates();
@@ -35,8 +37,9 @@ void AddTemplates()
 }
 
 // In the order of their numbers.
-void AddScenes()
+void AddScenes(const std::string &dataFolder)
 {
+    AddStartUpScenes(dataFolder);
     Scenes::Add(std::string(mainMenuScene), BuildMenuScene);
     Scenes::Add(std::string(gameScene), BuildGameScene);
 }
@@ -53,6 +56,6 @@ void AddContent(const std::string &dataFolder)
     sorting::Install();
     AddTemplates();
     GameConfig::Load(dataFolder);
-    AddScenes();
+    AddScenes(dataFolder);
 }
 } // namespace gw

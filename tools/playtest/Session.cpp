@@ -17,7 +17,9 @@ void KeepTrouble(Severity severity, std::string_view line)
 {
     // One fault tends to repeat in every frame.
     constexpr int mostErrorsShown = 20;
-    if (severity == Severity::Warning || (severity == Severity::Error && ++errorLines <= mostErrorsShown))
+    // The analytics events are warnings too, but no trouble.
+    if ((severity == Severity::Warning && !line.starts_with("[Analytics Event]")) ||
+        (severity == Severity::Error && ++errorLines <= mostErrorsShown))
         Log::Print(severity, line);
 }
 } // namespace

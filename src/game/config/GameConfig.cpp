@@ -1,8 +1,8 @@
 #include "game/config/GameConfig.h"
 
+#include "engine/assets/DataValue.h"
 #include "engine/core/AssetError.h"
 #include "game/config/ConfigFields.h"
-#include "game/config/DataValue.h"
 #include "game/config/RecordReader.h"
 
 #include <fmt/core.h>

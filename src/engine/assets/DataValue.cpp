@@ -1,4 +1,4 @@
-#include "game/config/DataValue.h"
+#include "engine/assets/DataValue.h"
 
 #include "engine/core/AssetError.h"
 
