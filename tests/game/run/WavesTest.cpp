@@ -1,7 +1,9 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "game/enemies/EnemyController.h"
 #include "game/hud/GameUIManager.h"
+#include "game/hud/ProgressBarController.h"
 #include "game/sea/Island.h"
 #include "game/ship/PlayerShipController.h"
 #include "game/support/GameTest.h"
@@ -104,6 +106,15 @@ TEST_F(Waves, AnEmptyWaveEndsAfterASecondAndTheBossIsAnnouncedUntilItsWaveIsOver
     EXPECT_FALSE(survivor);
     EXPECT_FALSE(Hud().BossWaveText->IsActive());
     EXPECT_EQ(Preferences::GetInt("CurrentWaveIndex"), 2);
+}
+
+TEST_F(Waves, AKillInAWaveWithoutATotalLeavesTheProgressBarAlone)
+{
+    StartBattle();
+    Spawn("rammer", {8, 0, 0})->TakeDamage(1000, false);
+    StepSeconds(2);
+    EXPECT_THAT(Alive(), IsEmpty());
+    EXPECT_EQ(Hud().ProgressBarController->fillImage->FillAmount(), 0);
 }
 
 TEST_F(Waves, TheShipsDeathStopsTheSpawning)
