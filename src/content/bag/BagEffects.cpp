@@ -1,6 +1,5 @@
 #include "content/bag/BagEffects.h"
 
-#include "content/bag/BagTemplates.h"
 #include "content/widgets/Widgets.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/ParticleEmitter.h"
@@ -21,7 +20,7 @@ void Emit(Node &node, int order, ParticleSettings settings)
 // A flash, a ring and a shower of stars in the new level's colour; each level's is a little grander.
 void BuildMergeBurst(Node &root, std::size_t level)
 {
-    const Color color = itemLevelColors[level];
+    const Color color = palette::itemLevels[level];
     const int stars = 8 + 4 * static_cast<int>(level);
     root.SetLocalScale(0.9f + 0.12f * static_cast<float>(level));
     Emit(root, 0,
@@ -73,7 +72,7 @@ void BuildPopup(Node &root, std::string_view burst, std::string_view word, float
 
 void AddBagEffectTemplates()
 {
-    for (std::size_t level = 0; level < itemLevelColors.size(); ++level)
+    for (std::size_t level = 0; level < palette::itemLevels.size(); ++level)
         Templates::Add("effects/merge_" + std::to_string(level + 1),
                        [level](Node &root) { BuildMergeBurst(root, level); });
     Templates::Add("effects/lucky", [](Node &root) { BuildPopup(root, "ui/burst_lucky", "LUCKY!", 1); });

@@ -30,7 +30,7 @@ BSItemLooks &BuildLooks(Node &root, const std::string &id)
     looks.shadow->SetColor(palette::outline.WithAlpha(0));
     looks.shadow->SetEnabled(false);
     looks.plate = AddDeckSprite(body.AddChild("ItemGridBG"), plate, deckOrder::plate);
-    looks.levelColors.assign(itemLevelColors.begin(), itemLevelColors.end());
+    looks.levelColors.assign(palette::itemLevels.begin(), palette::itemLevels.end());
     return looks;
 }
 

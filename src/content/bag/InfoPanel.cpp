@@ -38,6 +38,9 @@ void BuildInfoPanel(Node &root)
     panel.NameText = Text(bubble, "", At(0, 28, size.x - 40), Lettering(36).Gold());
     UiRect &row = Box(bubble, "Figures", At(0, -24, size.x - 40, iconSize));
     row.GetNode().Add<RowLayout>().SetSpacing({8, 0});
+    panel.figures = row.GetNode();
+    panel.purpose =
+        Text(bubble, "Opens a locked cell", At(0, -24, size.x - 40), Lettering(34).Pale()).GetNode();
     panel.damageText = Figure(row, "ui/icon_power", 122);
     panel.damageContainer = panel.damageText->GetNode().Parent();
     panel.increaseAmaountText = Figure(row, "ui/icon_plus", 122);

@@ -67,7 +67,7 @@ void BuildItemCard(Node &root)
     using namespace widget;
     Put(root, At(0, 0, 120, 140));
     ItemCard &card = root.Add<ItemCard>();
-    card.Colors = {Color::Hex(0x6fdc6a), Color::Hex(0x55b0ff), Color::Hex(0xbd7dff), Color::Hex(0xffcf3f)};
+    card.Colors = palette::itemLevels;
     Picture(root, "ui/card_back", Filling());
     card.fillBar = Meter(root, "ui/card_fill", Filling(), FillDirection::Up, 1);
     card.ItemIcon = Icon(root, "", Place{.anchorMin = {0.1f, 0.1f}, .anchorMax = {0.9f, 0.9f}});

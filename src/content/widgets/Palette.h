@@ -2,6 +2,8 @@
 
 #include "engine/core/Math.h"
 
+#include <array>
+
 // The colours that the interface shares with the art.
 namespace gw::palette
 {
@@ -17,4 +19,7 @@ inline constexpr Color hull = Color::Hex(0x58d068);
 inline constexpr Color shield = Color::Hex(0x58b8ff);
 // The part of a bar that lags behind a loss.
 inline constexpr Color barBuffer = Color::Hex(0xfff3c4);
+// Green, blue, purple and gold: an item's plate, card and merge burst by level.
+inline constexpr std::array itemLevels{Color::Hex(0x6fdc6a), Color::Hex(0x55b0ff), Color::Hex(0xbd7dff),
+                                       Color::Hex(0xffcf3f)};
 } // namespace gw::palette

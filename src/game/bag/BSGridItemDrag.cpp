@@ -55,7 +55,7 @@ void BSGridItem::OnBeginDrag(const PointerEvent &pointer)
     ClearShakeTargets();
     Looks->Lift();
 
-    // It may still be sliding to its slot. It is held where it was pressed, however far the first move went.
+    // It may still be sliding to its slot.
     Node &node = GetNode();
     tween::KillAll(node);
     _offset = Mod().MouseOffset + node.Position() - GetMouseWorldPosition(pointer);

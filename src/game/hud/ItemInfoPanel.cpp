@@ -13,6 +13,9 @@ namespace gw
 void ItemInfoPanel::Init(const ItemConfig &config, const ItemController &item)
 {
     const UnitStats &stats = UnitManager::StatsOf(config, item.currentLevel);
+    figures->SetActive(!config.levelStats.empty());
+    purpose->SetActive(config.levelStats.empty());
+
     const bool isWeapon = config.type != ItemType::None;
     damageContainer->SetActive(isWeapon);
     increaseAmaountContainer->SetActive(!isWeapon);

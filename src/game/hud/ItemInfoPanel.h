@@ -23,5 +23,8 @@ public:
     Ref<Node> damageContainer;
     Ref<Node> increaseAmaountContainer;
     Ref<Node> critContainer;
+    // An item without stats, the cell key, shows what it is for in place of the row of figures.
+    Ref<Node> figures;
+    Ref<Node> purpose;
 };
 } // namespace gw
