@@ -32,12 +32,16 @@ void BuildWorldCard(Node &root)
     WorldUI &card = root.Add<WorldUI>();
     card._worldImage = Picture(root, "", At(0, 0, 720, 720));
     card._shipImage = Icon(root, "", At(0, 0, 480));
-    tween::LocalMoveBy(card._shipImage->GetNode(), {0, 12, 0}, 1.6f).Eased(Ease::InOutSine).Looped(forever, Loop::Yoyo);
+    tween::LocalMoveBy(card._shipImage->GetNode(), {0, 12, 0}, 1.6f)
+        .Eased(Ease::InOutSine)
+        .Looped(forever, Loop::Yoyo);
     card._lockImage = Picture(root, "menu/world_lock", At(0, 0));
     Picture(root, "menu/world_window", At(0, 0));
 
-    card._worldNoText = Ribbon(root, Hue::Red, "", At(0, 450, 620));
-    card._worldNameText = Text(Picture(root, "menu/name_plate", At(0, -420, 720, 130)), "", Filling(60, 0), 66);
+    // As wide as the banner of a victory, which covers it.
+    card._worldNoText = Ribbon(root, Hue::Red, "", At(0, 450, 860));
+    card._worldNameText =
+        Text(Picture(root, "menu/name_plate", At(0, -420, 720, 130)), "", Filling(60, 0), 66);
 }
 
 void BuildWorldStrip(Host page, MainMenuManager &menu)
