@@ -81,11 +81,50 @@ void AddRipples(Node &root, float radius)
         .SetSorting(sorting::wake, 0);
 }
 
+// A flash as large as what was there, then fire that rolls out and leaves dark smoke drifting astern.
+void AddBlaze(Node &root, float radius)
+{
+    const Curve billow{{0, 0.55f}, {0.25f, 1}, {0.6f, 0.85f}, {1, 0}};
+    Particles(root, {.sprites = effect::SmokePuffs(),
+                     .delay = 0.1f,
+                     .burst = 5,
+                     .lifetime = {0.7f, 1},
+                     .radius = 0.25f * radius,
+                     .speed = {0.5f * radius, 1.3f * radius},
+                     .drag = 2.5f,
+                     .gravity = {0, -3},
+                     .size = {0.55f * radius, 0.8f * radius},
+                     .sizeOverLife = billow,
+                     .colorOverLife = Gradient::FadeOut(Color::Hex(0x6b7280), 0.55f),
+                     .angle = {0, 360},
+                     .spin = {-60, 60}});
+    Particles(root,
+              {.sprites = {Sprite::Get("fx/fireball"), Sprite::Get("fx/fireball_2")},
+               .burst = 4,
+               .lifetime = {0.35f, 0.5f},
+               .radius = 0.15f * radius,
+               .speed = {0.8f * radius, 1.6f * radius},
+               .drag = 4,
+               .size = {0.7f * radius, radius},
+               .sizeOverLife = billow,
+               .angle = {0, 360}},
+              Vec3(0), 2);
+    Particles(root,
+              {.sprites = {Sprite::Get("fx/blast")},
+               .burst = 1,
+               .lifetime = 0.14f,
+               .size = 2 * radius,
+               .sizeOverLife = {{0, 0.75f}, {0.35f, 1}, {1, 0.5f}},
+               .angle = {0, 360}},
+              Vec3(0), 6);
+}
+
 // An explosion that throws the pieces of what it destroyed over the water.
 void BuildWreck(Node &root, float radius)
 {
     effect::Explosion(root, radius);
     AddRipples(root, radius);
+    AddBlaze(root, radius);
     Particles(root,
               {.sprites = {Sprite::Get("fx/debris_1"), Sprite::Get("fx/debris_2"), Sprite::Get("fx/debris_3"),
                            Sprite::Get("fx/debris_4")},
@@ -183,8 +222,8 @@ void BuildFloatingText(Node &root)
 void AddEffectTemplates()
 {
     Templates::Add("effects/explosion", [](Node &root) { effect::Explosion(root, 1.8f); });
-    Templates::Add("effects/wreck_small", [](Node &root) { BuildWreck(root, 1.7f); });
-    Templates::Add("effects/wreck", [](Node &root) { BuildWreck(root, 2.8f); });
+    Templates::Add("effects/wreck_small", [](Node &root) { BuildWreck(root, 2); });
+    Templates::Add("effects/wreck", [](Node &root) { BuildWreck(root, 3.2f); });
     Templates::Add("effects/wreck_boss", [](Node &root) { BuildWreck(root, 5.5f); });
     Templates::Add("effects/hit", BuildHit);
     Templates::Add("effects/splash", BuildSplash);

@@ -104,10 +104,11 @@ HealthBar &AddHealthBar(Node &root, const Kind &kind, Vec2 size)
 {
     using namespace widget;
     constexpr float unitsPerPoint = 54.0f / 1920;
+    constexpr int overCritPopups = 2;
     const Vec2 barSize = kind.IsBoss() ? Vec2(280, 48) : Vec2(100 + 30 * size.x, 44);
     Node &sheet = root.AddChild("HealthBarHolder").AddChild("HealthBar");
     Canvas::AddToWorld(sheet, barSize, unitsPerPoint * (kind.IsBoss() ? 1 : 0.42f))
-        .SetSorting(sorting::interface, 0);
+        .SetSorting(sorting::interface, kind.IsBoss() ? overCritPopups : 0);
     sheet.SetLocalRotation(noRotation);
     sheet.SetLocalPosition({0, 0.45f * size.y - 0.6f, 0});
     sheet.SetActive(false);
@@ -120,6 +121,18 @@ HealthBar &AddHealthBar(Node &root, const Kind &kind, Vec2 size)
     bar._healthText = parts.text;
     bar._showMaxHealth = false;
     return bar;
+}
+
+// A boss is too large to swell with each shot, as the others do. A glow from under its hull does so instead.
+Node &AddBossGlow(Node &root, const Kind &kind, Vec2 size)
+{
+    const Sprite picture = Sprite::Get("fx/glow");
+    Node &holder = root.AddChild("Glow");
+    SpriteView &glow = AddFlatSprite(holder, picture,
+                                     kind.build == Build::Aircraft ? sorting::aircraft : sorting::boats, -2);
+    glow.SetColor(Color::Hex(0xff5a2d));
+    glow.GetNode().SetLocalScale({size / picture.WorldSize(), 1});
+    return holder;
 }
 
 void BuildEnemy(Node &root, const Kind &kind, Sprite picture)
@@ -135,6 +148,7 @@ void BuildEnemy(Node &root, const Kind &kind, Sprite picture)
     Node &visual = root.AddChild("Visual");
     AddFlatSprite(visual, picture, flies ? sorting::aircraft : sorting::boats, 0).GetNode().Add<Flashable>();
     AddRotors(visual, kind, picture);
+    enemy.VisualRoot = kind.IsBoss() ? AddBossGlow(root, kind, size) : visual;
     enemy._hitFlash = visual.Add<HitFlash>();
     // Under constant fire it must still be recognised.
     enemy._hitFlash->_flashMaxValue = kind.IsBoss() ? 0.45f : 0.8f;
@@ -148,6 +162,9 @@ void BuildEnemy(Node &root, const Kind &kind, Sprite picture)
         AddWater(enemy, size);
     enemy.healthBar = AddHealthBar(root, kind, size);
 }
+
+// Larger than life, to be seen coming from the battle camera's height.
+constexpr float shotScale = 1.4f;
 
 // It stays behind at the gun.
 void AddMuzzleFlash(Node &shot, float size)
@@ -163,6 +180,7 @@ void AddMuzzleFlash(Node &shot, float size)
 void BuildBullet(Node &root, Sprite picture)
 {
     root.SetLayer(layers::enemyShot);
+    root.SetLocalScale(shotScale);
     root.Add<SpriteView>(picture).SetSorting(sorting::shots, 1);
     root.Add<Body>();
     root.Add<Collider>(Shape::Sphere(0.2f), Collider::Kind::Trigger);
@@ -172,6 +190,7 @@ void BuildBullet(Node &root, Sprite picture)
 
 void BuildShell(Node &root)
 {
+    root.SetLocalScale(shotScale);
     AddFlatSprite(root, Sprite::Get("enemies/shell"), sorting::shots, 1);
     root.Add<HeavyCruiserShellProjectile>();
     AddMuzzleFlash(root, 1.5f);

@@ -166,6 +166,8 @@ void BuildShip(Node &root, const ShipPlan &plan)
 
     ShipVisual &visual = root.Add<ShipVisual>();
     visual.HitFlash = root.Add<HitFlash>();
+    // Under steady fire the deck must stay readable.
+    visual.HitFlash->_flashMaxValue = 0.55f;
     visual.GridContainer = root.AddChild("GridContainer", {plan.firstCell.x, 0, plan.firstCell.y});
     AddRadar(root, visual);
 }

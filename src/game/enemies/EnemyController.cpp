@@ -200,8 +200,8 @@ void EnemyController::ShowDamageNumber(int amount, bool critical) const
     if (critical)
         GameManager::Instance()->CritTxt.Instantiate(position, Euler(90, 0, 0));
     FloatingBase::Show(position, std::to_string(amount),
-                       {.xOffset = Random::Between(-1, 1),
-                        .zOffset = Random::Between(0.5f, 1.5f),
+                       {.xOffset = Random::ForLooks().Between(-1, 1),
+                        .zOffset = Random::ForLooks().Between(0.5f, 1.5f),
                         .overrideColor = critical ? colors::red : colors::clear,
                         .overrideFontSize = critical ? 1.3f : 1});
 }

@@ -46,12 +46,12 @@ void EnemyController::StartAttackIdleVibes()
 {
     if (!config->attackIdleVibes)
         return;
-    _attackSwayTw.Kill();
     _attackWobbleTw.Kill();
     Node &node = GetNode();
     // The wobble adds to whatever scale it finds, so each one begins at rest.
     node.SetLocalScale(_restScale);
-    if (const float sway = config->attackSwayAmplitude; sway > 0)
+    // A sway goes on through the shots. One cut short by each would carry the enemy off, bit by bit.
+    if (const float sway = config->attackSwayAmplitude; sway > 0 && !_attackSwayTw.IsAlive())
         _attackSwayTw =
             BackAndForth(tween::LocalMoveBy(node, axis::right * sway, HalfOf(config->attackSwayPeriod)));
     if (const float wobble = config->attackWobbleScale; wobble > 0)
@@ -63,7 +63,8 @@ void EnemyController::StopAttackIdleVibes()
 {
     constexpr float settleSeconds = 0.05f;
     tween::KillAll(GetNode());
-    tween::Scale(GetNode(), _restScale, settleSeconds);
+    // In the wobble's place, so that the next one ends it.
+    _attackWobbleTw = tween::Scale(GetNode(), _restScale, settleSeconds);
     if (!VisualRoot)
         return;
     VisualRoot->SetLocalPosition(_visBaseLocalPos);

@@ -1,13 +1,48 @@
 #include "game/enemies/strategies/BoatStrategies.h"
 
+#include "engine/physics/Collider.h"
 #include "game/config/RecordReader.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/HeavyCruiserShellProjectile.h"
+#include "game/navigation/GridManager.h"
 #include "game/navigation/Pathfinding.h"
 #include "game/run/WorldManager.h"
+#include "game/ship/PlayerShipController.h"
 
 namespace gw
 {
+namespace
+{
+void ReadRequired(RecordReader &reader, std::string_view name, Template &value)
+{
+    reader.Field(name, value);
+    if (!value)
+        reader.Fail(name, "is missing");
+}
+
+// The shortest route round the ship scrapes along its hull, and a boat that touches the hull is lost. This
+// one leaves the boat room to swing its bow.
+std::vector<Vec3> RouteClearOfShip(const EnemyController &boat, Vec3 goal)
+{
+    GridManager &navigation = *GridManager::Instance();
+    const Volume shape = boat.GetNode().Get<Collider>()->WorldVolume();
+    const float halfLength = shape.halfCore.z + shape.radius;
+    const int berth = static_cast<int>(std::ceil(halfLength / navigation.Grid().CellSize()));
+
+    std::vector<Int2> closed;
+    for (const Int2 cell : boat.playerShip->Get<PlayerShipController>()->LastOccupiedCells())
+        navigation.Occupy(cell - berth, cell + berth, closed);
+    std::vector<Vec3> route = Pathfinding::Instance()->FindPath(boat.GetNode().Position(), goal);
+    navigation.Release(closed);
+    return route;
+}
+} // namespace
+
+void LightBoatStrategySO::Read(RecordReader &reader)
+{
+    reader.Field("frontOffset", frontOffset);
+}
+
 void HeavyCruiserStrategySO::Execute(EnemyController &enemy)
 {
     if (!enemy.CanFire())
@@ -28,7 +63,7 @@ void HeavyCruiserStrategySO::Execute(EnemyController &enemy)
 
 void HeavyCruiserStrategySO::Read(RecordReader &reader)
 {
-    reader.Field("shellPrefab", shellPrefab);
+    ReadRequired(reader, "shellPrefab", shellPrefab);
     reader.Field("shellSpeed", shellSpeed);
     reader.Field("explosionVFX", explosionVFX);
     reader.Field("explosionRadius", explosionRadius);
@@ -39,8 +74,7 @@ void TorpedoBoatStrategySO::Enter(EnemyController &enemy)
     const Node &ship = *enemy.playerShip;
     enemy.torpedoPositionedBehind = false;
     enemy.customPathIndex = 0;
-    enemy.customPath = Pathfinding::Instance()->FindPath(enemy.GetNode().Position(),
-                                                         ship.Position() - ship.Forward() * backOffset);
+    enemy.customPath = RouteClearOfShip(enemy, ship.Position() - ship.Forward() * backOffset);
 }
 
 void TorpedoBoatStrategySO::Execute(EnemyController &enemy)
@@ -76,6 +110,13 @@ void SuicideBoatStrategySO::Execute(EnemyController &enemy)
         enemy.SailToward(aim);
 }
 
+void SuicideBoatStrategySO::Read(RecordReader &reader)
+{
+    reader.Field("explosionVFX", explosionVFX);
+    reader.Field("explosionRadius", explosionRadius);
+    reader.Field("detonationDistance", detonationDistance);
+}
+
 void CarrierBoatStrategySO::Enter(EnemyController &enemy)
 {
     enemy.carrierSpawnPoints.clear();
@@ -107,7 +148,7 @@ void CarrierBoatStrategySO::Execute(EnemyController &enemy)
 
 void CarrierBoatStrategySO::Read(RecordReader &reader)
 {
-    reader.Field("dronePrefab", dronePrefab);
+    ReadRequired(reader, "dronePrefab", dronePrefab);
     reader.Field("dronesPerTick", dronesPerTick);
     reader.Field("spawnPointName", spawnPointName);
 }

@@ -8,7 +8,11 @@ namespace gw
 class LightBoatStrategySO final : public AttackStrategySO
 {
 public:
+    // Data may give it, but the bullets leave from the guns.
+    float frontOffset = 0;
+
     void Execute(EnemyController &enemy) override { FireWhenReady(enemy); }
+    void Read(RecordReader &reader) override;
 };
 
 // Lies still and lobs shells that burst at the ship's side.
@@ -43,8 +47,14 @@ public:
 class SuicideBoatStrategySO final : public AttackStrategySO
 {
 public:
+    // Data may give these, but it is the kind's own explosion that shows, and only on contact.
+    Template explosionVFX;
+    float explosionRadius = 2;
+    float detonationDistance = 1;
+
     void Execute(EnemyController &enemy) override;
     bool SteersItsBoat() const override { return true; }
+    void Read(RecordReader &reader) override;
 };
 
 // Launches drones from its hangars in turn. They are always of the first level, and the wave waits for them.

@@ -1,0 +1,184 @@
+#include "engine/physics/Body.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/feedback/FloatingBase.h"
+#include "game/hud/HealthBar.h"
+#include "game/navigation/GridManager.h"
+#include "game/support/EnemyTest.h"
+
+namespace gw
+{
+namespace
+{
+class Enemies : public EnemyTest
+{
+protected:
+    static GridXZ<int> &Navigation() { return GridManager::Instance()->Grid(); }
+
+    static std::vector<Int2> TakenCells()
+    {
+        std::vector<Int2> cells;
+        for (int x = 0; x < Navigation().Width; ++x)
+            for (int z = 0; z < Navigation().Height; ++z)
+                cells.insert(cells.end(), std::size_t(Navigation().GetValue(x, z)), Int2(x, z));
+        return cells;
+    }
+};
+
+TEST_F(Enemies, WaitUntilTheyDetectTheShipAndKeepAttackingALittleBeyondTheirRange)
+{
+    LevelData &stats = Kind("burst_drone").levels[0];
+    stats.moveSpeed = 0;
+    stats.detectionRange = 10;
+    stats.attackRange = 5;
+    Kind("burst_drone").attackIdleVibes = false;
+    StartCalmBattle();
+    const auto enemy = Spawn("burst_drone", {14, 0, 0});
+    const Vec3 hull = enemy->GetPlayerAimPoint();
+
+    for (const auto &[distance, state] : {std::pair(10.1f, &enemy->Idle()),
+                                          {9.9f, &enemy->Chase()},
+                                          {5.1f, &enemy->Chase()},
+                                          {4.9f, &enemy->Attack()},
+                                          {5.7f, &enemy->Attack()},
+                                          {5.8f, &enemy->Chase()},
+                                          {12.0f, &enemy->Chase()}})
+    {
+        enemy->GetNode().SetPosition(hull + axis::right * distance);
+        Step(2);
+        EXPECT_EQ(enemy->StateMachine().CurrentState(), state) << distance;
+    }
+}
+
+TEST_F(Enemies, NeitherGrowNorCreepHoweverOftenTheyFire)
+{
+    // Each shot cuts into the wobble and the sway far from their rest.
+    Kind("gunboat").levels[0].attackCooldown = 0.75f;
+    StartCalmBattle();
+    const auto boat = Spawn("gunboat", {-7.5f, 0, 0});
+    float largest = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame)
+    {
+        Step();
+        largest = std::max(largest, boat->GetNode().LocalScale().x);
+    }
+    EXPECT_NEAR(largest, 1.1f, 0.01f);
+    EXPECT_THAT(FromShip(boat), IsNear({-7.5f, 0, 0}, 0.2f));
+
+    boat->StateMachine().ChangeState(boat->Idle());
+    boat->GetNode().Translate({-4, 0, 0});
+    StepSeconds(0.15f);
+    EXPECT_THAT(boat->GetNode().LocalScale(), IsNear(Vec3(1)));
+}
+
+TEST_F(Enemies, OnlyBoatsHurryWhileOutOfSight)
+{
+    StartCalmBattle();
+    const auto boat = Spawn("gunboat", {30, 0, 0});
+    const auto drone = Spawn("drone", {-30, 0, 0});
+    Step(2);
+    EXPECT_EQ(boat->MoveSpeed(), 100);
+    EXPECT_EQ(drone->MoveSpeed(), 5);
+
+    ASSERT_TRUE(StepUntil([&] { return boat->MoveSpeed() == 5; }));
+    EXPECT_NEAR(FromShip(boat).x, 18, 1.5f);
+}
+
+TEST_F(Enemies, ABoatSailsRoundWhatBlocksItsWay)
+{
+    Kind("gunboat").levels[0].attackRange = 2.5f;
+    StartCalmBattle();
+    const auto boat = Spawn("gunboat", {9.4f, 0, 0});
+    Step(2);
+    const Int2 ahead = Navigation().GetXZ(ShipPosition() + Vec3(6.5f, 0, 0));
+    Navigation().SetOccupiedArea(ahead.x, ahead.y - 2, {1, 5}, true);
+
+    ASSERT_TRUE(StepUntil([&] { return IsAttacking(boat); }, 8));
+    EXPECT_GT(std::abs(FromShip(boat).z), 1.5f);
+}
+
+TEST_F(Enemies, BoatsHoldTheirCellsAndLeaveTheGridToTheShipHoweverTheyGo)
+{
+    Kind("cruiser").gridSize = {2, 3};
+    StartCalmBattle();
+    const std::vector<Int2> shipAlone = TakenCells();
+    const auto cruiser = Spawn("cruiser", Navigation().GetCellCenter(17, 10) - ShipPosition());
+    Spawn("drone", {-5, 0, 0});
+    Step();
+    EXPECT_THAT(cruiser->LastOccupiedCells(), testing::ElementsAre(Int2(16, 9), Int2(16, 10), Int2(16, 11),
+                                                                   Int2(17, 9), Int2(17, 10), Int2(17, 11)));
+    EXPECT_EQ(TakenCells().size(), shipAlone.size() + 6);
+
+    // One is shot, the rammers go down on the hull, and the rest are there when the wave ends.
+    for (const float heading : {0.0f, 20.0f, 200.0f, 270.0f})
+    {
+        Spawn("rammer", FromHeading(heading) * 11.0f);
+        Spawn("gunboat", FromHeading(heading) * 15.0f);
+    }
+    StepSeconds(5);
+    cruiser->TakeDamage(1000, false);
+    ClearWave();
+    ASSERT_TRUE(StepUntilPhase(PhaseType::Seaport));
+    Step();
+    EXPECT_EQ(TakenCells(), Ship().LastOccupiedCells());
+}
+
+TEST_F(Enemies, KnockbackPushesABoatNoFasterThanItsLimitAndJoltsAnAircraft)
+{
+    Kind("gunboat").levels[0].moveSpeed = 2;
+    Kind("drone").levels[0].detectionRange = 0;
+    StartCalmBattle();
+    const auto boat = Spawn("gunboat", {10, 0, 0});
+    boat->ApplyKnockback(ShipPosition(), 10);
+    EXPECT_THAT(boat->RB()->Velocity(), IsNear({3.6f, 0, 0}));
+
+    const auto drone = Spawn("drone", {-10, 0, 0});
+    drone->ApplyKnockbackDir({0, 5, 2}, 10);
+    StepSeconds(0.2f);
+    EXPECT_THAT(FromShip(drone), IsNear({-10, 0, 1.2f}));
+}
+
+TEST_F(Enemies, TheBarAppearsWithTheFirstHitAndIgnoresTheWorldsMultiplier)
+{
+    World().enemyHealthMultiplier = 1.55f;
+    StartCalmBattle();
+    const auto boat = Spawn("gunboat", {10, 0, 0});
+    Step();
+    const HealthBar &bar = *boat->healthBar;
+    EXPECT_EQ(boat->CurrentHP(), 16);
+    EXPECT_FALSE(bar.GetNode().IsActive());
+
+    boat->TakeDamage(6, false);
+    EXPECT_TRUE(bar.GetNode().IsActive());
+    EXPECT_EQ(bar._foregroundImage->FillAmount(), 1);
+    boat->TakeDamage(6, false);
+    EXPECT_FLOAT_EQ(bar._foregroundImage->FillAmount(), 0.4f);
+}
+
+TEST_F(Enemies, TwoKillingHitsInAFrameAreOneDeathAndEverythingThatItShowsGoesAway)
+{
+    StartCalmBattle();
+    const std::size_t nodesBefore = Scenes::Roots().size();
+    const auto boat = Spawn("gunboat", {12, 0, 0});
+    Step();
+    const int rumblesBefore = platform.rumbles;
+    boat->TakeDamage(10, false);
+    boat->TakeDamage(25, true);
+    Step();
+    EXPECT_FALSE(boat);
+    EXPECT_EQ(platform.rumbles, rumblesBefore + 1);
+
+    const auto numbers = Scenes::FindAll<FloatingBase>();
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0]->floatingText->Text(), "10");
+    EXPECT_EQ(numbers[0]->floatingText->GetColor(), colors::white);
+    EXPECT_EQ(numbers[1]->floatingText->GetColor(), colors::red);
+    StepSeconds(1.1f);
+    EXPECT_EQ(Scenes::FindAll<FloatingBase>().size(), 2u);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Scenes::FindAll<FloatingBase>().empty());
+    StepSeconds(2);
+    EXPECT_LE(Scenes::Roots().size(), nodesBefore);
+}
+} // namespace
+} // namespace gw
