@@ -15,10 +15,14 @@ struct Options
     std::optional<int> worlds;
     Policy policy = Policy::Careful;
     double minutes = 1;
+    int count = 200;
     std::string folder;
 };
 
 // Each fills in its report, also when it ends early by throwing a Stall.
 void PlayCampaign(const Options &options, Report &report);
 void PlayMonkey(const Options &options, Report &report);
+void KillAndCheck(const Options &options, Report &report);
+void TakeShots(const Options &options, Report &report);
+void RunBench(const Options &options, Report &report);
 } // namespace gw::playtest

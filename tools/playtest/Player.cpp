@@ -6,7 +6,6 @@
 #include "game/bag/BSGrid.h"
 #include "game/bag/BSGridItem.h"
 #include "game/config/ItemConfig.h"
-#include "game/feedback/SettingsController.h"
 #include "game/hud/GameUIManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/run/GameManager.h"
@@ -54,9 +53,9 @@ bool Player::Press(const Button *button)
 
 bool Player::CloseSettings()
 {
-    // Only the open panel freezes the game, and its close button comes last.
-    const auto *panel = Clock::TimeScale() == 0 ? Scenes::Find<SettingsController>() : nullptr;
-    return panel && Press(panel->GetNode().FindChild("Close")->Get<Button>());
+    // Only the open panel freezes the game.
+    const Node *close = Clock::TimeScale() == 0 ? Scenes::FindNode("Close") : nullptr;
+    return close && Press(close->Get<Button>());
 }
 
 bool Player::ActInMenu()

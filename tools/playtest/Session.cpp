@@ -24,12 +24,12 @@ void KeepTrouble(Severity severity, std::string_view line)
 }
 } // namespace
 
-Session::Session(std::uint64_t seed)
+Session::Session(std::uint64_t seed, const std::string &saveFolder)
 {
     Log::SetSink(KeepTrouble);
     platform.seed = seed;
     platform.silent = true;
-    platform.saveFolder = _saves.Path();
+    platform.saveFolder = saveFolder.empty() ? _saves.emplace().Path().string() : saveFolder;
     _engine.emplace(platform);
     AddContent();
 }

@@ -21,7 +21,8 @@ public:
 class Session
 {
 public:
-    explicit Session(std::uint64_t seed);
+    // Given a save folder, it goes on from what is there.
+    explicit Session(std::uint64_t seed, const std::string &saveFolder = {});
     ~Session();
 
     // Error lines of all sessions so far.
@@ -46,7 +47,7 @@ public:
     std::function<void()> afterFrame;
 
 private:
-    TemporaryFolder _saves;
+    std::optional<TemporaryFolder> _saves;
     std::optional<Engine> _engine;
     bool _started = false;
 };

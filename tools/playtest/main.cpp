@@ -12,13 +12,14 @@ using namespace gw::playtest;
 constexpr const char *usage =
     R"(usage: gunwale-playtest campaign --seed N [--worlds K] [--policy careful|careless]
        gunwale-playtest monkey --seed N --minutes M
+       gunwale-playtest kills --seed N [--count K]
        gunwale-playtest shots DIR
        gunwale-playtest bench
 )";
 
 const std::map<std::string, void (*)(const Options &, Report &)> commands{
-    {"campaign", PlayCampaign},
-    {"monkey", PlayMonkey},
+    {"campaign", PlayCampaign}, {"monkey", PlayMonkey}, {"kills", KillAndCheck},
+    {"shots", TakeShots},       {"bench", RunBench},
 };
 
 // Throws a logic_error for anything that it does not understand.
@@ -38,6 +39,8 @@ Options ReadOptions(std::span<const std::string> words)
             options.seed = std::stoull(*word);
         else if (name == "--worlds")
             options.worlds = std::stoi(*word);
+        else if (name == "--count")
+            options.count = std::stoi(*word);
         else if (name == "--minutes")
             options.minutes = std::stod(*word);
         else if (name == "--policy")

@@ -1,0 +1,178 @@
+#include "engine/core/Clock.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "game/bag/BSGridItem.h"
+#include "game/config/WorldConfig.h"
+#include "game/enemies/EnemyController.h"
+#include "game/hud/GameUIManager.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/run/GameManager.h"
+#include "game/run/OwedPrize.h"
+#include "game/run/WorldManager.h"
+#include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/FTUEMetaManager.h"
+#include "game/weapons/TargetingUtility.h"
+#include "playtest/Commands.h"
+#include "playtest/ContactSheets.h"
+#include "playtest/Photographer.h"
+#include "playtest/Screen.h"
+#include "services/consent/PrePermissionPopup.h"
+
+namespace gw::playtest
+{
+namespace
+{
+bool IsIn(PhaseType phase)
+{
+    return GameManager::Instance() && GameManager::Instance()->CurrentPhaseType() == phase;
+}
+
+// Both count from 1, as the player does.
+bool HasReached(int world, int wave)
+{
+    const Ref<WorldManager> worlds = WorldManager::Instance();
+    return worlds && worlds->CurrentWorldIndex() + 1 >= world && worlds->CurrentWaveIndex() + 1 >= wave;
+}
+
+std::vector<Ref<EnemyController>> EnemiesInTheFight()
+{
+    constexpr float nearby = 15;
+    return IsIn(PhaseType::Battle) ? TargetingUtility::GetTopEnemiesVisible({0, 0, -21}, nearby, 100)
+                                   : std::vector<Ref<EnemyController>>();
+}
+
+// One campaign, with a stop at every screen.
+class Tour
+{
+public:
+    explicit Tour(const Options &options) : _session(options.seed), _camera(_session, options.folder) {}
+
+    std::vector<std::string> Make()
+    {
+        StartUp();
+        Tutorial();
+        Victory();
+        Seaport();
+        Battle("battle-tropical", 2, &GameManager::World1Start, 5);
+        Battle("battle-arctic", 4, &GameManager::World2Start, 6);
+        Menu();
+        Battle("battle-volcanic", 6, &GameManager::World3Start, 7);
+        Boss();
+        LargeShip();
+        Defeat();
+        Sheet("sheet-items", BuildItemSheet);
+        Sheet("sheet-enemies", BuildEnemySheet);
+        return _camera.Taken();
+    }
+
+private:
+    void PlayUntil(const std::function<bool()> &condition, Policy policy = Policy::Careful)
+    {
+        constexpr double longestTour = 10 * 3600;
+        Player(_session, policy).PlayUntil([&] {
+            return Clock::Now() > longestTour ? throw Stall("a screen never came up") : condition();
+        });
+    }
+
+    void Tap(const Button &button) { _session.Tap(ScreenPointOf(button.GetNode())); }
+
+    void StartUp()
+    {
+        _camera.Take("splash", 0.8f);
+        // The shipped configuration never asks, so the popup is opened by hand.
+        Node &popup = Templates::Get("services/consent_popup").Instantiate();
+        popup.Get<Ostrel::PrePermissionPopup>()->Open(0.25f, {}, {});
+        _camera.Take("consent", 0.4f);
+        popup.Destroy();
+    }
+
+    void Tutorial()
+    {
+        _session.WaitFor([] { return FTUEManager::FTUEActive; }, "the tutorial");
+        _camera.Take("how-to-play", 4.3f);
+        PlayUntil([] { return FTUEManager::Phase1; });
+        _camera.Take("tutorial-drag", 0.9f);
+    }
+
+    void Victory()
+    {
+        PlayUntil([] { return IsIn(PhaseType::Win); });
+        _camera.Take("victory", 1.6f);
+        _session.WaitFor([] { return GameManager::Instance()->_NewItemPage->IsActive(); }, "the new items");
+        _camera.Take("new-items", 0.8f);
+    }
+
+    void Seaport()
+    {
+        PlayUntil([] { return HasReached(2, 4) && screen::IsBagOpen(); });
+        _camera.Take("seaport", 1.6f);
+        _session.DragAndHold(screen::GripOn(*screen::TrayItems().front()).value(), screen::CellPoint({1, 2}));
+        _camera.Take("seaport-drag", 0.4f);
+        _session.Drop();
+        _session.Wait(0.6f);
+        Tap(*GameUIManager::Instance()->BuyGridButton);
+        _camera.Take("seaport-unlock", 1.1f);
+    }
+
+    void Battle(const std::string &name, int world, Ref<Node> GameManager::*sea, int crowd)
+    {
+        PlayUntil([&] {
+            return HasReached(world, 4) && std::ssize(EnemiesInTheFight()) >= crowd &&
+                   (*GameManager::Instance().*sea)->IsActive();
+        });
+        _camera.Take(name, 0.5f);
+    }
+
+    void Menu()
+    {
+        PlayUntil([] { return MainMenuManager::Instance() && HasReached(5, 1); });
+        _session.WaitFor([] { return !OwedPrize::IsPending(); }, "the prize");
+        _camera.Take("menu", 1.5f);
+        Tap(*Scenes::Find<FTUEMetaManager>()->MetaButton);
+        _camera.Take("skill-tree", 1);
+    }
+
+    void Boss()
+    {
+        const auto isBoss = [](const Ref<EnemyController> &enemy) {
+            return enemy->config->enemyName.starts_with("Boss");
+        };
+        PlayUntil([&] { return HasReached(7, 1) && std::ranges::any_of(EnemiesInTheFight(), isBoss); });
+        _camera.Take("battle-boss", 1.5f);
+        Tap(*GameUIManager::Instance()->_settingsButton);
+        _camera.Take("settings", 0.4f);
+    }
+
+    void LargeShip()
+    {
+        PlayUntil([] {
+            const auto lastShip = [] { return WorldManager::Instance()->allWorlds.back()->playerShipConfig; };
+            return HasReached(1, 8) && screen::IsBagOpen() &&
+                   WorldManager::Instance()->CurrentWorld().playerShipConfig == lastShip();
+        });
+        _camera.Take("seaport-large-ship", 1.6f);
+    }
+
+    void Defeat()
+    {
+        PlayUntil([] { return IsIn(PhaseType::Lose); }, Policy::Careless);
+        _camera.Take("defeat", 1.7f);
+    }
+
+    void Sheet(const std::string &name, void (*build)())
+    {
+        Scenes::Add(name, build);
+        Scenes::Load(name);
+        _camera.Take(name, 0.5f);
+    }
+
+    Session _session;
+    Photographer _camera;
+};
+} // namespace
+
+void TakeShots(const Options &options, Report &report)
+{
+    report["shots"] = Tour(options).Make();
+}
+} // namespace gw::playtest
