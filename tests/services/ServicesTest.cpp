@@ -34,6 +34,9 @@ struct Experiment : Component, DummyRemoteConfigManager
     {
         return key == "FIRName" ? "tides" : "B";
     }
+    bool IsInitalized() const override { return ready; }
+
+    bool ready = false;
 };
 
 struct Module : BaseInitializer
@@ -178,6 +181,21 @@ TEST_F(Services, TheABTestIsReportedWhenTheRemoteConfigurationBecomesReady)
     EXPECT_THAT(EventIds(), Not(Contains("abtest_start")));
     OstrelCore::RemoteConfigManager()->Initialized.Raise();
     EXPECT_EQ(events.back().Parameters, OstrelParams({{"abtest_name", "tides"}, {"abtest_variant", "B"}}));
+
+    Launch([](Node &host) { host.Add<Experiment>().ready = true; });
+    EXPECT_THAT(EventIds(), ElementsAre("abtest_start", "NewSession"));
+}
+
+TEST_F(Services, ASecondCoreRemovesItselfAndCountsNothing)
+{
+    Launch();
+    const gw::Ref<OstrelCore> first = OstrelCore::Instance();
+    Templates::Add("Twin", [&](Node &root) { root.Add<OstrelCore>(configuration); });
+    const gw::Ref<Node> twin = Templates::Get("Twin").Instantiate();
+    Step();
+    EXPECT_FALSE(twin->Get<OstrelCore>());
+    EXPECT_EQ(OstrelCore::Instance(), first);
+    EXPECT_EQ(first->SessionCount(), 1);
 }
 
 TEST_F(Services, ReachabilityIsPolledEveryThreeSecondsAndOnFocus)

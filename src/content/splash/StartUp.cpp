@@ -1,6 +1,7 @@
 #include "content/splash/StartUp.h"
 
 #include "content/widgets/Widgets.h"
+#include "engine/ui/GroupAlpha.h"
 #include "game/run/SceneNames.h"
 #include "game/splash/GameLoader.h"
 #include "services/consent/ConsentInitializer.h"
@@ -17,20 +18,20 @@ using namespace widget;
 void BuildConsentPopup(Node &root)
 {
     constexpr int overEverything = 100;
-    Node &dialog = Box(Canvas::AddToScreen(root, overEverything), "Dialog").GetNode();
-    Backdrop(dialog);
-    Image &panel = Panel(dialog, At(0, 0, 900, 760));
-    Ribbon(panel, Hue::Blue, "Welcome aboard!", At(0, -5, 760).From(anchor::top), 64);
-    Image &inset = Picture(panel, "ui/inset", At(0, 70, 780, 380));
-
     auto &popup = root.Add<Ostrel::PrePermissionPopup>();
-    popup._animParent = dialog;
-    popup._richText = Text(inset,
-                           "May we use data about how you play to <color=#FFC933>personalise</color> what "
-                           "you see?\nThe game is the same either way.",
-                           Filling(40, 24), Lettering(48).Wrapped());
-    popup._noButton = Named("No", PushButton(panel, Hue::Red, "No thanks", At(-200, -240, 370, 140)));
-    popup._yesButton = Named("Yes", PushButton(panel, Hue::Green, "Allow", At(200, -240, 370, 140)));
+    Canvas &canvas = Canvas::AddToScreen(root, overEverything);
+    popup._dimmer = Backdrop(canvas).GetNode().Add<GroupAlpha>();
+
+    Image &panel = Panel(canvas, At(0, 0, 900, 720));
+    popup._animParent = panel.GetNode();
+    Ribbon(panel, Hue::Blue, "Welcome aboard!", At(0, -5, 760).From(anchor::top), 64);
+    popup._richText =
+        Text(Picture(panel, "ui/inset", At(0, 120, 780, 260)),
+             "May we use data about how you play to <color=#FFC933>personalise</color> what you see?",
+             Filling(40, 24), Lettering(52).Wrapped());
+    Text(panel, "The game is the same either way.", At(0, -72, 780), Lettering(40).Pale());
+    popup._noButton = PushButton(panel, Hue::Red, "No", At(-200, -220, 370, 140));
+    popup._yesButton = PushButton(panel, Hue::Green, "Yes", At(200, -220, 370, 140));
     // They are locked only while it opens and closes.
     popup._noButton->ShowsWhenDisabled = popup._yesButton->ShowsWhenDisabled = false;
     popup._openAnim = {{0, 0}, {0.7f, 1.06f}, {1, 1}};

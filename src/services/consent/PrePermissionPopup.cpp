@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GroupAlpha.h"
 #include "engine/ui/Label.h"
 #include "services/consent/TransformExtensions.h"
 #include "services/core/OstrelCore.h"
@@ -13,6 +14,8 @@ namespace Ostrel
 void PrePermissionPopup::OnEnable()
 {
     _animParent->SetLocalScale(0);
+    if (_dimmer)
+        _dimmer->SetAlpha(0);
 }
 
 void PrePermissionPopup::Open(float duration, Action noAction, Action yesAction)
@@ -42,14 +45,21 @@ gw::Routine PrePermissionPopup::PlayAnim(float duration, gw::Curve curve, Action
 {
     for (float t = 0; t < duration;)
     {
-        TransformExtensions::ScaleWithCurve(*_animParent, t / duration, curve);
+        Pose(t / duration, curve);
         t += gw::Clock::RealFrameTime();
         co_await gw::NextFrame();
     }
-    TransformExtensions::ScaleWithCurve(*_animParent, 1, curve);
+    Pose(1, curve);
     if (callback)
         callback();
     gw::Log::Info("Callback called");
+}
+
+void PrePermissionPopup::Pose(float progress, const gw::Curve &curve) const
+{
+    TransformExtensions::ScaleWithCurve(*_animParent, progress, curve);
+    if (_dimmer)
+        _dimmer->SetAlpha(std::clamp(curve.Evaluate(progress), 0.0f, 1.0f));
 }
 
 void PrePermissionPopup::ShowRemoteText() const

@@ -6,6 +6,7 @@
 namespace gw
 {
 class Button;
+class GroupAlpha;
 class Label;
 } // namespace gw
 
@@ -24,6 +25,8 @@ public:
     gw::Curve _openAnim, _closeAnim;
     // Both are optional, and take the remote configuration's text.
     gw::Ref<gw::Label> _text, _richText;
+    // Optional: what dims the screen behind the dialog. It fades as the dialog grows and shrinks.
+    gw::Ref<gw::GroupAlpha> _dimmer;
 
     void Open(float duration, Action noAction, Action yesAction);
     void Close(Action closeCallback);
@@ -31,6 +34,7 @@ public:
 
 private:
     void OnEnable() override;
+    void Pose(float progress, const gw::Curve &curve) const;
     void ShowRemoteText() const;
     void SetButtonsInteractable(bool interactable) const;
 

@@ -6,6 +6,7 @@ namespace Ostrel
 {
 std::string_view NameOf(OstrelModuleKey key)
 {
+    // No module has the key 5.
     static constexpr std::array names{
         "Custom", "AdManager",       "AnalyticsManager", "ConsentInitializer", "RemoteConfigManager",
         "5",      "FirebaseWrapper", "AppsFlyerWrapper", "FacebookWrapper",    "GameAnalyticsWrapper"};

@@ -1,10 +1,13 @@
 #include "content/Content.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
 #include "game/splash/GameLoader.h"
 #include "platform/TemporaryFolder.h"
 #include "services/consent/ConsentInitializer.h"
+#include "services/consent/PrePermissionPopup.h"
 #include "services/core/OstrelCore.h"
+#include "services/managers/Dummies.h"
 #include "support/EngineTest.h"
 
 namespace gw
@@ -17,6 +20,21 @@ using Ostrel::OstrelCore;
 
 constexpr std::int64_t day = 86'400'000'000;
 const std::string timedOut = "[Analytics Event]: RemoteConfigTimedOut";
+
+constexpr const char *popupOn = R"({"_showPrePermissionPopup": true})";
+
+// A module that brings a remote configuration, which answers with each key's own name.
+struct Remote : Ostrel::BaseInitializer, Ostrel::DummyRemoteConfigManager
+{
+    Ostrel::OstrelModuleKey ModuleKey() const override
+    {
+        return Ostrel::OstrelModuleKey::RemoteConfigManager;
+    }
+    std::vector<Ostrel::OstrelModuleKey> ModuleDependencies() const override { return {}; }
+    void InitStep() override { FinalizeInit(); }
+    bool IsInitalized() const override { return Finalized(); }
+    std::string GetString(const std::string &key, const std::string &) const override { return key; }
+};
 
 class Splash : public EngineTest
 {
@@ -45,9 +63,9 @@ protected:
     }
 
     // One launch with the popup switched on; true when it came up, and was given the answer if there is one.
-    bool IsAsked(const char *answer = nullptr)
+    bool IsAsked(const char *answer = nullptr, const char *configuration = popupOn)
     {
-        Install(R"({"_showPrePermissionPopup": true})");
+        Install(configuration);
         StepSeconds(10);
         if (Scenes::CurrentName() != "Splash")
             return false;
@@ -100,12 +118,44 @@ TEST_F(Splash, ReachesTheMenuEvenWhenTheServicesFailToStart)
 
 TEST_F(Splash, ThePopupHoldsTheSplashAndComesAtMostTwiceAndOnDifferentDays)
 {
+    EXPECT_FALSE(IsAsked(nullptr, R"({"_showPrePermissionPopup": true, "_useConsentFlow": false})"));
     EXPECT_TRUE(IsAsked("No"));
     EXPECT_FALSE(IsAsked());
-    platform.unixMicroseconds += day;
+    // A clock that was set back shows another day too.
+    platform.unixMicroseconds -= day;
     EXPECT_TRUE(IsAsked());
-    platform.unixMicroseconds += day;
+    platform.unixMicroseconds += 2 * day;
     EXPECT_FALSE(IsAsked());
+}
+
+TEST_F(Splash, ThePopupTakesOneAnswerOnceItIsOpenAndGivesBackTheTimeScaleThatItFound)
+{
+    Install(popupOn);
+    Step();
+    Clock::SetTimeScale(0.5f);
+    ASSERT_TRUE(StepUntil([] { return Clock::TimeScale() == 0; }));
+    StepSeconds(0.15f);
+    Tap(*Scenes::FindNode("Yes"));
+    StepSeconds(1);
+    EXPECT_FALSE(Preferences::Has(ConsentInitializer::PrePopupAcceptKey));
+
+    Tap(*Scenes::FindNode("No"));
+    Tap(*Scenes::FindNode("Yes"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Preferences::GetInt(ConsentInitializer::PrePopupAcceptKey, -1), 0);
+    EXPECT_EQ(Clock::TimeScale(), 0.5f);
+    EXPECT_FALSE(Scenes::Find<Ostrel::PrePermissionPopup>());
+}
+
+TEST_F(Splash, ARemoteConfigurationThatIsReadyFromTheStartWordsThePopupAndDoesNotTimeOut)
+{
+    Install(popupOn);
+    Templates::Add("Initializers/Remote", [](Node &root) { root.Add<Remote>(); });
+    StepSeconds(2);
+    EXPECT_EQ(Scenes::Find<Ostrel::PrePermissionPopup>()->_richText->Text(), "PrePermissionContent");
+    Tap(*Scenes::FindNode("Yes"));
+    SecondsToMenu();
+    EXPECT_THAT(warnings, Not(Contains(timedOut)));
 }
 
 TEST_F(Splash, AnUnreadableDateAsksAgainAndAYesIsForGood)
