@@ -30,7 +30,9 @@ void BuildCell(Node &root)
     root.Add<Collider>(Shape::Box({1, 1, 0.1f}));
     auto &cell = root.Add<BSGridCell>();
     cell.cellBackgroundRenderer = AddDeckSprite(root, "bag/cell", deckOrder::cell);
-    cell.highlightRenderer = AddHiddenMark(root, "bag/cell_highlight", deckOrder::highlight);
+    cell.highlightRenderer = AddHiddenMark(root, "bag/cell_highlight", 0);
+    // Over the dragged item, which would hide it, and under that item's information panel.
+    cell.highlightRenderer->SetSorting(sorting::dragOnTop, 5500);
     cell.NewGridIcon = AddHiddenMark(root, "bag/cell_new", deckOrder::newCell);
 }
 
@@ -47,10 +49,10 @@ void Tune(BSMod &mod)
 {
     mod.EnableMergeHighlight = true;
     mod.EnableMergeShake = true;
-    mod.PlaceHighlightColor = Color::Hex(0x4dff7a, 0.95f);
-    mod.MergeHighlightColor = Color::Hex(0xfff06a, 0.95f);
-    mod.ReplaceValidHighlightColor = Color::Hex(0xff9f38, 0.95f);
-    mod.ReplaceInvalidHighlightColor = Color::Hex(0xff3b30, 0.95f);
+    mod.PlaceHighlightColor = Color::Hex(0x4dff7a);
+    mod.MergeHighlightColor = Color::Hex(0xfff06a);
+    mod.ReplaceValidHighlightColor = Color::Hex(0xff9f38);
+    mod.ReplaceInvalidHighlightColor = Color::Hex(0xff3b30);
     mod.ShakeStrength.z = 6;
     // Half of the widest item, and the rim of the shelf.
     constexpr float inset = 1.8f;

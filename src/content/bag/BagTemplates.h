@@ -4,13 +4,12 @@ namespace gw
 {
 class BSManager;
 
-// What lies on what on the ship's deck. The parts of a level visual lie between `highlight` and `badge`.
+// What lies on what on the ship's deck. The parts of a level visual lie between `plate` and `badge`.
 namespace deckOrder
 {
 inline constexpr int cell = 0;
 inline constexpr int shadow = 1;
 inline constexpr int plate = 2;
-inline constexpr int highlight = 4;
 inline constexpr int badge = 80;
 inline constexpr int newCell = 90;
 } // namespace deckOrder

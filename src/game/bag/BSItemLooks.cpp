@@ -9,8 +9,8 @@ namespace gw
 namespace
 {
 constexpr float liftedScale = 1.08f;
-// The highlighted cells show through the plate of a lifted item.
-constexpr float liftedPlateAlpha = 0.6f;
+// What lies under a lifted item shows through its plate.
+constexpr float liftedPlateAlpha = 0.75f;
 constexpr float liftedShadowAlpha = 0.25f;
 constexpr float liftSeconds = 0.12f;
 
