@@ -38,7 +38,7 @@ BSItemLooks &BuildLooks(Node &root, const std::string &id)
 // enlarged.
 Node &BuildBadge(Node &body, Vec2 anchorCell)
 {
-    Node &badge = body.AddChild("LevelMaxIcon", {anchorCell + Vec2(-0.1f, -0.34f), 0});
+    Node &badge = body.AddChild("LevelMaxIcon", {anchorCell + Vec2(0, -0.34f), 0});
     badge.SetLocalScale(0.4f);
     badge.SetActive(false);
     AddDeckSprite(badge.AddChild("Picture"), "bag/max_badge", deckOrder::badge).GetNode().SetLocalScale(2.8f);

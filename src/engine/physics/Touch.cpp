@@ -41,9 +41,13 @@ bool Touch(const Volume &a, const Volume &b)
     const auto isWithinReach = [reach = a.radius + b.radius + touchingGap](Vec3 way) {
         return SqrLength(way) <= reach * reach;
     };
-    // Most pairs that get this far overlap deeply, which the cheap tests show.
-    return isWithinReach(b.center - a.center) || isWithinReach(b.center - a.ClosestCorePoint(b.center)) ||
-           isWithinReach(BetweenCores(a, b));
+    const auto reachesInto = [&isWithinReach](const Volume &one, const Volume &other) {
+        const Vec3 nearest = one.ClosestCorePoint(other.center);
+        return isWithinReach(other.ClosestCorePoint(nearest) - nearest);
+    };
+    // Most pairs that get this far overlap deeply, which the cheap tests show. They are also exact for the
+    // pointer's long needle through a box, which the solver can miss.
+    return reachesInto(a, b) || reachesInto(b, a) || isWithinReach(BetweenCores(a, b));
 }
 
 // Nothing convex can be touched before the plane through its closest point is, so the mover may always skip

@@ -60,6 +60,23 @@ TEST_F(Packing, ADropEndsWhereTheRulesSendIt)
     }
 }
 
+TEST_F(Packing, AnItemIsCaughtAnywhereOnItsShapeAndNowhereElse)
+{
+    OpenWith({{"cannon"}});
+    const Vec2 middle = ScreenPointOf(Offer("cannon").GetNode());
+    int wrong = 0;
+    for (int x = -70; x <= 70; x += 10)
+        for (int y = -110; y <= 110; y += 10)
+        {
+            const Vec2 point = middle + Vec2(x, y);
+            DragAndHold(point, point + Vec2(0, 100));
+            wrong += bool(Game().ItemInfoPanel) != (std::abs(x) < 48 && std::abs(y) < 96);
+            Drop();
+            Settle();
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(Packing, ADropOnOtherItemsPushesThemToTheTrayIfThatIsAllowed)
 {
     OpenWith({{"cannon"}, {"drone"}, {"big_cannon"}});
