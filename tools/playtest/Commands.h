@@ -23,6 +23,7 @@ struct Options
 void PlayCampaign(const Options &options, Report &report);
 void PlayMonkey(const Options &options, Report &report);
 void KillAndCheck(const Options &options, Report &report);
+void LookForLeaks(const Options &options, Report &report);
 void TakeShots(const Options &options, Report &report);
 void RunBench(const Options &options, Report &report);
 } // namespace gw::playtest

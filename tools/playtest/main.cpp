@@ -13,13 +13,14 @@ constexpr const char *usage =
     R"(usage: gunwale-playtest campaign --seed N [--worlds K] [--policy careful|careless]
        gunwale-playtest monkey --seed N --minutes M
        gunwale-playtest kills --seed N [--count K]
+       gunwale-playtest leaks --seed N
        gunwale-playtest shots DIR
        gunwale-playtest bench
 )";
 
 const std::map<std::string, void (*)(const Options &, Report &)> commands{
     {"campaign", PlayCampaign}, {"monkey", PlayMonkey}, {"kills", KillAndCheck},
-    {"shots", TakeShots},       {"bench", RunBench},
+    {"leaks", LookForLeaks},    {"shots", TakeShots},   {"bench", RunBench},
 };
 
 // Throws a logic_error for anything that it does not understand.

@@ -55,8 +55,10 @@ void HandBackTheMenu()
 
 Routine FlyCoins()
 {
+    // No prize is this large, but a tampered store can owe anything. What does not fly is paid at the end.
+    constexpr int mostGoldInFlight = 2000;
     const auto particleFinished = std::make_shared<bool>(false);
-    const UIParticleBurst burst{.amount = OwedPrize::Gold(),
+    const UIParticleBurst burst{.amount = std::min(OwedPrize::Gold(), mostGoldInFlight),
                                 .scaleOverride = 0.5f,
                                 .particleHit = [] { PayGold(1); },
                                 .onComplete = [particleFinished] { *particleFinished = true; }};
