@@ -12,9 +12,9 @@
 #include "game/feedback/UIBlocker.h"
 #include "game/hud/WaveClearedUI.h"
 #include "game/menu/MainMenuManager.h"
+#include "game/menu/PrizeCeremony.h"
 #include "game/menu/WorldSelectorUI.h"
 #include "game/menu/WorldUI.h"
-#include "game/run/PrizeCeremony.h"
 #include "game/tutorial/FTUEMetaManager.h"
 
 namespace gw

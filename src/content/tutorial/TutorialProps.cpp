@@ -120,7 +120,7 @@ void BuildTutorial(GameUIManager &hud)
     FTUEManager &director = root.Add<FTUEManager>();
     director.HandPrefab = Templates::Get("tutorial/hand");
     director.HandRealPrefab = Templates::Get("tutorial/world_hand");
-    director.Line = BuildLine(root);
+    director.LineRenderer = BuildLine(root);
     director._whiteHighlight1 = BuildHighlight(root, "tutorial/highlight_1");
     director._whiteHighlight2 = BuildHighlight(root, "tutorial/highlight_2");
 

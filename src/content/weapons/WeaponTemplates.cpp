@@ -69,7 +69,7 @@ void BuildItemCard(Node &root)
     ItemCard &card = root.Add<ItemCard>();
     card.Colors = palette::itemLevels;
     Picture(root, "ui/card_back", Filling());
-    card.fillBar = Meter(root, "ui/card_fill", Filling(), FillDirection::Up, 1);
+    card._fillBar = Meter(root, "ui/card_fill", Filling(), FillDirection::Up, 1);
     card.ItemIcon = Icon(root, "", Place{.anchorMin = {0.1f, 0.1f}, .anchorMax = {0.9f, 0.9f}});
     Picture(root, "ui/card_frame", Filling());
 }

@@ -41,6 +41,13 @@ void FlipSwitch(Image &bar, UiRect &knob, bool &on)
 }
 } // namespace
 
+void SettingsController::Open()
+{
+    GetNode().SetActive(true);
+    tween::ScaleFromTo(GetNode(), 0.3f, 1, 0.2f).InRealTime();
+    SoundManager::Play("Settings");
+}
+
 void SettingsController::StartSettings()
 {
     PlaceSwitch(*hapticsToggleBar, *hapticsToggleSphere, HapticsEnabled);

@@ -20,6 +20,8 @@ public:
     Ref<Image> soundsToggleBar;
     Ref<UiRect> soundsToggleSphere;
 
+    // Pops the panel up.
+    void Open();
     // Puts both switches in place at once.
     void StartSettings();
     void ToggleHapticsOnclick();

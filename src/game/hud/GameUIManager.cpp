@@ -11,7 +11,7 @@
 #include "game/bag/BSGridItem.h"
 #include "game/bag/BSManager.h"
 #include "game/config/WorldConfig.h"
-#include "game/feedback/SoundManager.h"
+#include "game/feedback/SettingsController.h"
 #include "game/hud/ExtraGridController.h"
 #include "game/hud/HealthBar.h"
 #include "game/hud/ProgressBarController.h"
@@ -108,10 +108,7 @@ Node &GameUIManager::GoldPanel() const
 void GameUIManager::UpdateButtonsInteractable()
 {
     if (!TutorialLetsHudDecide())
-    {
-        HoldPurchasesForOffer();
         return;
-    }
 
     const BSGrid *grid = CurrentGrid();
     if (grid)
@@ -125,26 +122,14 @@ void GameUIManager::UpdateButtonsInteractable()
     SetButtonsInteractable(*BattleButton, grid && !grid->Items.empty() && !isUnlockingGrid);
 }
 
-// Whatever the tutorial has allowed stays allowed, but not before the bag has opened.
-void GameUIManager::HoldPurchasesForOffer()
-{
-    for (const Ref<Button> &purchase : {BuyGridButton, RerollButton})
-        if (purchase->IsInteractable() || std::ranges::count(_heldPurchases, purchase) > 0)
-            SetButtonsInteractable(*purchase, true);
-}
-
 void GameUIManager::SetButtonsInteractable(Button &button, bool interactable)
 {
     constexpr float disabledFaceAlpha = 200.0f / 255;
     constexpr float disabledGroupAlpha = 0.3f;
 
-    std::erase(_heldPurchases, &button);
     const bool isPurchase = BuyGridButton == &button || RerollButton == &button;
-    if (interactable && isPurchase && PhaseActions::IsBagOpening())
-    {
-        _heldPurchases.push_back(button);
+    if (isPurchase && PhaseActions::IsBagOpening())
         interactable = false;
-    }
 
     button.SetInteractable(interactable);
     if (button.Face)
@@ -215,9 +200,7 @@ void GameUIManager::CloseSettingsButton()
 
 void GameUIManager::OnSettingsButtonClicked()
 {
-    settingsPanel->SetActive(true);
-    tween::ScaleFromTo(*settingsPanel, 0.3f, 1, 0.2f).InRealTime();
-    SoundManager::Play("Settings");
+    settingsPanel->Get<SettingsController>()->Open();
 }
 
 void GameUIManager::PlayExtraGridAnimation()

@@ -64,7 +64,7 @@ public:
 
     // Applies the rules of the seaport's three buttons, unless the tutorial is driving them.
     void UpdateButtonsInteractable();
-    // A purchase that is allowed while the bag is still opening is held back until the free offer is there.
+    // The two purchases stay off while the bag is opening, as its free offer sweeps the tray.
     void SetButtonsInteractable(Button &button, bool interactable);
     // Follows a change of gold: the two purchases are open to whoever can pay, except in the tutorial.
     void AfterPurchaseButtonAction();
@@ -74,6 +74,7 @@ public:
     void UpdateHealthBar(float currentHealth);
     void UpdateShieldBar(float currentShield);
 
+    Node &GoldPanel() const;
     // Slides in the settings button and the gold panel.
     void OpenSettingsButton();
     void CloseSettingsButton();
@@ -98,15 +99,12 @@ private:
     void OnWake() override;
     void OnStart() override;
 
-    Node &GoldPanel() const;
-    void HoldPurchasesForOffer();
     void ForgetPowerWithoutGrid();
     void PreviewDifference(int newPower, int oldPower);
 
     // What was last seen of the grid.
     bool isUnlockingGrid = false;
     bool _hasLockedCell = false;
-    std::vector<Ref<Button>> _heldPurchases;
     Vec3 _goldPanelRest{0};
 };
 } // namespace gw

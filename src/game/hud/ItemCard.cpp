@@ -20,8 +20,8 @@ void ItemCard::Init(const ItemConfig &config, const ItemController &itemControll
     const int level = itemController.currentLevel;
     ItemIcon->SetSprite(config.iconsByLevel.at(level));
     ItemCoolDown = UnitManager::StatsOf(config, level).Cooldown;
-    fillBar->SetFillAmount(1);
-    fillBar->SetColor(Colors.at(level));
+    _fillBar->SetFillAmount(1);
+    _fillBar->SetColor(Colors.at(level));
     _isFirstCycle = true;
 }
 
@@ -30,17 +30,22 @@ void ItemCard::StartReloadLoop()
     if (_cycle.IsAlive())
         return;
     if (std::exchange(_isFirstCycle, false))
-        return OnCooldownFinished.Raise();
+        OnCooldownFinished.Raise();
+    else
+        _cycle = FillLoop();
+}
 
+Tween ItemCard::FillLoop()
+{
     Node &card = GetNode();
     const Vec3 restScale = card.LocalScale();
-    fillBar->SetFillAmount(0);
-    _cycle = Sequence()
-                 .Append(tween::Fill(*fillBar, 1, ItemCoolDown))
-                 .Append(tween::Scale(card, restScale * punchScale, halfPunchTime))
-                 .Append(tween::Scale(card, restScale, halfPunchTime))
-                 .OnComplete([this] { OnCooldownFinished.Raise(); })
-                 .OnKill([&card, restScale] { card.SetLocalScale(restScale); });
+    _fillBar->SetFillAmount(0);
+    return Sequence()
+        .Append(tween::Fill(*_fillBar, 1, ItemCoolDown))
+        .Append(tween::Scale(card, restScale * punchScale, halfPunchTime))
+        .Append(tween::Scale(card, restScale, halfPunchTime))
+        .OnComplete([this] { OnCooldownFinished.Raise(); })
+        .OnKill([&card, restScale] { card.SetLocalScale(restScale); });
 }
 
 void ItemCard::StopReloadLoop()

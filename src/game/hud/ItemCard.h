@@ -31,11 +31,13 @@ public:
 
     // Set by the template.
     Ref<Image> ItemIcon;
-    Ref<Image> fillBar;
+    Ref<Image> _fillBar;
     // The bar's colour by level.
     std::array<Color, 4> Colors;
 
 private:
+    Tween FillLoop();
+
     Tween _cycle;
     bool _isFirstCycle = true;
 };

@@ -25,7 +25,8 @@ void ItemInfoPanel::Init(const ItemConfig &config, const ItemController &item)
         increaseAmaountText->SetText(fmt::format("{}", stats.Increaseamount));
 
     NameText->SetText(config.itemName + fmt::format("  Lvl {0}", item.currentLevel + 1));
-    reloadTimeText->SetText(fmt::format("{:.1f}s", stats.Cooldown));
+    // Halves go up, which the format alone would not do for 0.25 or 0.35.
+    reloadTimeText->SetText(fmt::format("{:.1f}s", std::round(stats.Cooldown * 10) / 10));
     if (stats.CritChance > 0)
         critContainer->SetActive(true);
 }

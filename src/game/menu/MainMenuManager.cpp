@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/config/WorldConfig.h"
 #include "game/feedback/ConfirmPress.h"
+#include "game/feedback/SettingsController.h"
 #include "game/menu/ScrollSnap.h"
 #include "game/menu/SkillTreeManager.h"
 #include "game/menu/WorldUI.h"
@@ -19,6 +20,8 @@
 #include "game/tutorial/FTUEMetaManager.h"
 
 #include <fmt/format.h>
+
+#include <limits>
 
 namespace gw
 {
@@ -55,7 +58,7 @@ void MainMenuManager::OnUpdate()
 {
     constexpr int debugGold = 50;
     if (Input::KeyReleased('1'))
-        SetGold(Gold() + debugGold);
+        AddGold(debugGold);
 }
 
 int MainMenuManager::Gold() const
@@ -71,6 +74,11 @@ void MainMenuManager::SetGold(int gold)
     OnGoldChanged.Raise(gold);
 }
 
+void MainMenuManager::AddGold(int amount)
+{
+    SetGold(std::min(Gold(), std::numeric_limits<int>::max() - amount) + amount);
+}
+
 void MainMenuManager::UpdateGoldText(int gold)
 {
     GoldText->SetText(std::to_string(gold));
@@ -79,7 +87,8 @@ void MainMenuManager::UpdateGoldText(int gold)
 void MainMenuManager::UpdateTitle()
 {
     const WorldManager &worlds = *WorldManager::Instance();
-    TitleText->SetText(fmt::format("{} - {}", worlds.CurrentWorldIndex() + 1, worlds.CurrentWorld().worldName));
+    TitleText->SetText(
+        fmt::format("{} - {}", worlds.CurrentWorldIndex() + 1, worlds.CurrentWorld().worldName));
 }
 
 void MainMenuManager::UpdateMetaNotificationIcon()
@@ -137,8 +146,9 @@ void MainMenuManager::SwitchPage(bool metaPage)
     UiRect &bar = SwitchBar->Rect();
     const float barStep = metaPage ? -MetaButton->Width() : MetaButton->Width();
     Sequence()
-        .Append(tween::AnchoredMove(*MetaPage, metaPage ? metaPageTargetPos : metaPageStartPos, pageSwitchSeconds)
-                    .Eased(metaPage ? Ease::OutCubic : Ease::InCubic))
+        .Append(
+            tween::AnchoredMove(*MetaPage, metaPage ? metaPageTargetPos : metaPageStartPos, pageSwitchSeconds)
+                .Eased(metaPage ? Ease::OutCubic : Ease::InCubic))
         .Join(tween::AnchoredMoveX(bar, bar.AnchoredPosition().x + barStep, pageSwitchSeconds))
         .OnComplete([this] { FinishPageSwitch(); });
     ConfirmPress();
@@ -177,9 +187,7 @@ void MainMenuManager::OnSettingsButtonClicked()
 {
     if (_isLeaving)
         return;
-    SettingsPanel->SetActive(true);
-    tween::ScaleFromTo(*SettingsPanel, 0.3f, 1, 0.2f).InRealTime();
-    SoundManager::Play("Settings");
+    SettingsPanel->Get<SettingsController>()->Open();
     HapticsManager::PlayHaptic();
 }
 } // namespace gw

@@ -55,6 +55,8 @@ public:
     int Gold() const;
     // Stores and announces it; never below 0.
     void SetGold(int gold);
+    // For a gain, which stops at the largest int.
+    void AddGold(int amount);
     void UpdateGoldText(int gold);
     void UpdateMetaNotificationIcon();
     // Names the current world in the title.

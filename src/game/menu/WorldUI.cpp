@@ -9,13 +9,13 @@
 
 namespace gw
 {
-void WorldUI::Init(const WorldConfig &world, int worldIndex)
+void WorldUI::Init(const WorldConfig &worlConfig, int waveConfigIndex)
 {
-    _worldConfigIndex = worldIndex;
-    _worldNoText->SetText("World " + std::to_string(worldIndex + 1));
-    _worldNameText->SetText(world.worldName);
-    _worldImage->SetSprite(world.worldImage);
-    _shipImage->SetSprite(world.worldShipImage);
+    _worldConfigIndex = waveConfigIndex;
+    _worldNoText->SetText("World " + std::to_string(waveConfigIndex + 1));
+    _worldNameText->SetText(worlConfig.worldName);
+    _worldImage->SetSprite(worlConfig.worldImage);
+    _shipImage->SetSprite(worlConfig.worldShipImage);
 
     UiRect &rect = UiRect::Of(GetNode());
     rect.SetExtraSize(GetNode().GetInParents<Canvas>()->Rect().Size());

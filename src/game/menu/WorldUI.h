@@ -17,7 +17,7 @@ public:
 
     int WorldConfigIndex() const { return _worldConfigIndex; }
 
-    void Init(const WorldConfig &world, int worldIndex);
+    void Init(const WorldConfig &worlConfig, int waveConfigIndex);
     // Unless instant, the lock fades out and then the ship fades in.
     void Unlock(bool instant);
     void LockInstant();

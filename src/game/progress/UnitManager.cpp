@@ -42,6 +42,7 @@ void Multiply(int &stat, float multiplier)
     stat = static_cast<int>(std::nearbyint(WithinStatLimits(static_cast<float>(stat) * multiplier)));
 }
 
+// The stat types are numbered like the fields of the stats, from 1.
 void Upgrade(UnitSaveData &unit, UnitStatType statType, float multiplier)
 {
     int fieldNumber = 0;

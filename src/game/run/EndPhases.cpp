@@ -1,7 +1,6 @@
 #include "game/run/EndPhases.h"
 
 #include "engine/storage/Preferences.h"
-#include "engine/ui/Label.h"
 #include "game/bag/BSManager.h"
 #include "game/config/WorldConfig.h"
 #include "game/enemies/EnemyController.h"
@@ -22,7 +21,7 @@ void CloseTheRun()
 {
     GameUIManager &hud = *GameUIManager::Instance();
     PhaseActions::ProgressBarHideAnimation();
-    hud.InGameGoldText->GetNode().Parent()->SetActive(false);
+    hud.GoldPanel().SetActive(false);
     hud.CloseSettingsButton();
     hud.BossWaveText->SetActive(false);
     hud.WaveTextController->GetNode().SetActive(false);

@@ -114,10 +114,11 @@ void GameManager::OnStart()
 
 void GameManager::OnUpdate()
 {
+    constexpr int debugGain = 200, debugLoss = 20;
     if (Input::KeyPressed('1'))
-        SetInGameGold(_inGameGold + 200);
+        SetInGameGold(_inGameGold + debugGain);
     if (Input::KeyPressed('2'))
-        SetInGameGold(_inGameGold - 20);
+        SetInGameGold(_inGameGold - debugLoss);
     if (Input::PointerPressed() && !FTUEManager::Phase9)
         EndUnlockModeOnStrayPress();
 }

@@ -81,6 +81,9 @@ public:
     // Leaves the run without a prize.
     void OnMainMenuClicked();
 
+    // The interface starts by itself, so there is nothing to do here.
+    void UIStart() {}
+
     void WaveEndActions(int clearedWaveIndex);
     void GiveWaveReward(int goldRewardAmount);
 

@@ -22,7 +22,7 @@
 namespace gw
 {
 // One item to drag from the tray onto two cells.
-struct FTUEManager::DragLesson
+struct DragLesson
 {
     bool *flag;
     std::string_view itemName;
@@ -55,6 +55,28 @@ const std::array<Placement, 3> placements{{
 }};
 constexpr int lockedCellPlacement = 3;
 
+const DragLesson cannonLesson{.flag = &FTUEManager::Phase1,
+                              .itemName = "Cannon",
+                              .cells = TutorialCells::cannonCells,
+                              .placement = 1,
+                              .punchesCells = true,
+                              .prompt = "Drag <color=#{}>Cannon</color> into your board!",
+                              .promptColor = orange};
+const DragLesson machineGunLesson{.flag = &FTUEManager::Phase2,
+                                  .itemName = "Machine Gun",
+                                  .cells = TutorialCells::machineGunCells,
+                                  .placement = 2,
+                                  .punchesCells = true,
+                                  .prompt = "Drag <color=#{}>items</color> into your bag!",
+                                  .promptColor = lightBlue};
+const DragLesson mergeLesson{.flag = &FTUEManager::Phase5,
+                             .itemName = "Cannon",
+                             .cells = TutorialCells::cannonCells,
+                             .placement = 1,
+                             .punchesCells = false,
+                             .prompt = "Merge <color=#{}>Cannon</color> to level 2",
+                             .promptColor = lightBlue};
+
 GameUIManager &Hud()
 {
     return *GameUIManager::Instance();
@@ -63,11 +85,6 @@ GameUIManager &Hud()
 BSGrid &Grid()
 {
     return *BSManager::Instance()->currentGrid;
-}
-
-Node &GoldPanel()
-{
-    return *Hud().InGameGoldText->GetNode().Parent();
 }
 
 std::vector<BSGridItem *> TrayItems()
@@ -153,31 +170,20 @@ void FTUEManager::OnDestroy()
 
 Routine FTUEManager::Direct()
 {
-    static const DragLesson cannon{&Phase1, "Cannon", TutorialCells::cannonCells,
-                                   1,       true,     "Drag <color=#{}>Cannon</color> into your board!",
-                                   orange};
-    static const DragLesson machineGun{
-        &Phase2,  "Machine Gun", TutorialCells::machineGunCells,
-        2,        true,          "Drag <color=#{}>items</color> into your bag!",
-        lightBlue};
-    static const DragLesson merge{&Phase5,  "Cannon", TutorialCells::cannonCells,
-                                  1,        false,    "Merge <color=#{}>Cannon</color> to level 2",
-                                  lightBlue};
-
     GameManager::Instance()->SwitchPhase<SeaportPhase>();
     Hud()._settingsButton->GetNode().SetActive(false);
-    GoldPanel().SetActive(false);
+    Hud().GoldPanel().SetActive(false);
     RestrictItems();
     co_await ShowHowToPlay();
 
-    for (const DragLesson *lesson : {&cannon, &machineGun})
+    for (const DragLesson *lesson : {&cannonLesson, &machineGunLesson})
     {
         co_await TeachDrag(lesson);
         co_await WaitSeconds(secondsBetweenSteps);
     }
     co_await FightFirstWave();
 
-    co_await TeachDrag(&merge);
+    co_await TeachDrag(&mergeLesson);
     ReleaseItems();
     co_await WaitSeconds(secondsBetweenSteps);
     co_await FightSecondWave();
@@ -253,7 +259,7 @@ Routine FTUEManager::FightFirstWave()
 Routine FTUEManager::FightSecondWave()
 {
     co_await OfferButton(Hud().BattleButton, &Phase6, Template());
-    GoldPanel().SetActive(true);
+    Hud().GoldPanel().SetActive(true);
     Hud().MoveAndUpdateTexts();
     Hud().OpenSettingsButton();
     Phase67 = true;
@@ -286,7 +292,6 @@ void FTUEManager::Finish()
     ReleaseItems();
     LowerFlags();
     SetCompleted(true);
-    Hud()._settingsButton->GetNode().SetActive(true);
     Hud().SetButtonsInteractable(*Hud().BattleButton, true);
     Hud().UpdateButtonsInteractable();
 }
@@ -359,8 +364,8 @@ void FTUEManager::DisableHighlight()
 
 void FTUEManager::ActivateLine(Vec3 origin)
 {
-    Line->SetEnabled(true);
-    Line->SetPoint(0, origin);
+    LineRenderer->SetEnabled(true);
+    LineRenderer->SetPoint(0, origin);
     _lineActive = true;
     StretchLine();
 }
@@ -368,7 +373,7 @@ void FTUEManager::ActivateLine(Vec3 origin)
 void FTUEManager::DeactivateLine()
 {
     _lineActive = false;
-    Line->SetEnabled(false);
+    LineRenderer->SetEnabled(false);
 }
 
 // The dots crowd together a little as the hand gets further from the item.
@@ -376,9 +381,9 @@ void FTUEManager::StretchLine()
 {
     constexpr float fullLengthSquared = 350;
     constexpr float widthsPerTexture = 9;
-    Line->SetPoint(1, _hand->Position());
-    const Vec3 span = Line->Points()[1] - Line->Points()[0];
+    LineRenderer->SetPoint(1, _hand->Position());
+    const Vec3 span = LineRenderer->Points()[1] - LineRenderer->Points()[0];
     const float textureScale = OstrelMath::Remap(dot(span, span), 0, fullLengthSquared, 0.5f, 1.0f);
-    Line->stroke.repeatLength = Line->Width() * widthsPerTexture / textureScale;
+    LineRenderer->stroke.repeatLength = LineRenderer->Width() * widthsPerTexture / textureScale;
 }
 } // namespace gw

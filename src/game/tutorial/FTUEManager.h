@@ -13,6 +13,7 @@ class BSGridItem;
 class Button;
 class Label;
 class LineView;
+struct DragLesson;
 
 // Directs the first run: packing two weapons, a battle, a merge, another battle, and buying a cell. A step
 // raises its flag and waits until the game code that the step is about lowers it. Whatever a step does not
@@ -42,7 +43,7 @@ public:
     Template HandPrefab, HandRealPrefab;
     // Its parent is the plate that it stands on.
     Ref<Label> InfoText;
-    Ref<LineView> Line;
+    Ref<LineView> LineRenderer;
     Ref<Node> HowToPlayPanel;
     Ref<Button> HowToPlayContinueButton;
     Ref<Node> HowToPlayContinueText;
@@ -55,8 +56,6 @@ public:
     int ExecutionOrder() const override { return 10; }
 
 private:
-    struct DragLesson;
-
     void OnWake() override;
     void OnStart() override;
     void OnLateUpdate() override;

@@ -42,13 +42,13 @@ TEST_F(BattleUnit, AWeaponWaitsWithAFullCardUntilAnEnemyIsInRange)
     const Ref<EnemyController> enemy = Spawn("rammer", {0, 0, 20});
     Step(2);
     EXPECT_TRUE(unit.IsAttackPending());
-    EXPECT_EQ(unit.ItemCard->fillBar->FillAmount(), 1);
+    EXPECT_EQ(unit.ItemCard->_fillBar->FillAmount(), 1);
 
     enemy->GetNode().SetPosition(unit.GetNode().Position() + Vec3(9, 0, 0));
     Step(2);
     EXPECT_EQ(unit.Target(), enemy);
     EXPECT_FALSE(unit.IsAttackPending());
-    EXPECT_LT(unit.ItemCard->fillBar->FillAmount(), 0.1f);
+    EXPECT_LT(unit.ItemCard->_fillBar->FillAmount(), 0.1f);
 }
 
 TEST_F(BattleUnit, ATargetThatLeavesTheRangeGivesWayToOneWithinIt)

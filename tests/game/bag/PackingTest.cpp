@@ -189,7 +189,7 @@ TEST_F(Packing, TheInformationPanelIsUpForAsLongAsTheDrag)
 {
     UnitStats &cannon = Config().items.Get("cannon").levelStats[1];
     cannon.Damage = 10.2f;
-    cannon.Cooldown = 1.94f;
+    cannon.Cooldown = 1.25f;
     cannon.CritChance = 5;
     Config().items.Get("repair_bay").levelStats[0].Increaseamount = 2.5f;
     OpenWith({{"cannon", 1}, {"repair_bay"}, {"cell_key"}});
@@ -198,7 +198,7 @@ TEST_F(Packing, TheInformationPanelIsUpForAsLongAsTheDrag)
         const char *item;
         Names texts;
         bool crits;
-    } panels[] = {{"cannon", {"Cannon  Lvl 2", "11", "1.9s"}, true},
+    } panels[] = {{"cannon", {"Cannon  Lvl 2", "11", "1.3s"}, true},
                   {"repair_bay", {"Repair Bay  Lvl 1", "2.5", "2.0s"}, false},
                   {"cell_key", {"Cell Key  Lvl 1", "Opens a locked cell"}, false}};
     for (const auto &[item, texts, crits] : panels)

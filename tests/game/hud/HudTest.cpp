@@ -6,9 +6,11 @@
 #include "game/bag/BSGridItem.h"
 #include "game/hud/ExtraGridController.h"
 #include "game/hud/GameUIManager.h"
+#include "game/hud/ItemCard.h"
 #include "game/hud/ProgressBarController.h"
 #include "game/hud/WaveClearedUI.h"
 #include "game/hud/WaveTextController.h"
+#include "game/ship/PlayerShipController.h"
 #include "game/support/GameTest.h"
 #include "game/tutorial/FTUEManager.h"
 
@@ -80,6 +82,7 @@ TEST_F(Interface, TheTutorialAloneDrivesTheButtonsButCannotOpenAPurchaseBeforeTh
     EXPECT_THAT(LiveButtons(), ElementsAre(false, false, false));
 
     OpenBag();
+    Hud().SetButtonsInteractable(*Hud().BuyGridButton, true);
     Game().SetInGameGold(500);
     EXPECT_THAT(LiveButtons(), ElementsAre(true, false, false));
 }
@@ -130,7 +133,7 @@ TEST_F(Interface, ADragPreviewsWhatItWouldDoToThePower)
 TEST_F(Interface, TheGoldPanelComesToRestHoweverOftenItSlidesIn)
 {
     OpenBag();
-    const Node &panel = *Hud().InGameGoldText->GetNode().Parent();
+    const Node &panel = Hud().GoldPanel();
     const Vec3 rest = panel.LocalPosition();
     Hud().OpenSettingsButton();
     StepSeconds(0.1f);
@@ -191,6 +194,44 @@ TEST_F(Interface, TheWaveBannerShowsForAlmostEightSecondsAndReturnsToItsPlace)
     StepSeconds(0.8f);
     EXPECT_FALSE(banner.IsRunning());
     EXPECT_EQ(banner.originalTextRectTransform->AnchoredPosition(), rest);
+}
+
+TEST_F(Interface, ADefeatTakesDownTheBannersOfItsWave)
+{
+    SetCalmWaves();
+    World().waveConfigs[1].IsBossWave = true;
+    StartBattle();
+    ClearWave();
+    StartBattle();
+    ASSERT_TRUE(Hud().BossWaveText->IsActive() && Hud().WaveTextController->IsRunning());
+
+    Ship().TakeDamage(1000);
+    EXPECT_FALSE(Hud().BossWaveText->IsActive());
+    EXPECT_FALSE(Hud().WaveTextController->IsRunning());
+}
+
+TEST_F(Interface, ACardTellsOfEachCycleOnceAndWaitsToBeRestarted)
+{
+    StartCalmBattleWith("cannon");
+    ItemCard &card = *Scenes::Find<ItemCard>();
+    int cycles = 0;
+    card.OnCooldownFinished.Subscribe(card, [&cycles] { ++cycles; });
+    card.ItemCoolDown = 1;
+
+    card.StartReloadLoop();
+    StepSeconds(1.1f);
+    EXPECT_EQ(cycles, 0) << "the punch belongs to the cycle";
+    card.ResetAndRestartFill();
+    EXPECT_EQ(card._fillBar->FillAmount(), 0);
+    EXPECT_THAT(card.GetNode().LocalScale(), IsNear(Vec3(1)));
+
+    StepSeconds(1.1f);
+    card.StartReloadLoop();
+    StepSeconds(0.2f);
+    EXPECT_EQ(cycles, 1);
+    StepSeconds(3);
+    EXPECT_EQ(cycles, 1);
+    EXPECT_EQ(card._fillBar->FillAmount(), 1);
 }
 
 TEST_F(Interface, TheClearedBannerStartsAfreshWhenOpenedAgain)

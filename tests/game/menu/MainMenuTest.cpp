@@ -34,6 +34,9 @@ TEST_F(MainMenu, GoldIsStoredShownOnBothPagesAndNeverNegative)
     EXPECT_EQ(Menu().GoldText->Text(), "57");
     EXPECT_EQ(MetaManager::Instance()->GoldText->Text(), "57");
 
+    Menu().AddGold(std::numeric_limits<int>::max());
+    EXPECT_EQ(Menu().Gold(), std::numeric_limits<int>::max());
+
     Menu().SetGold(-5);
     EXPECT_EQ(Preferences::GetInt("GOLD_KEY"), 0);
     EXPECT_EQ(Menu().GoldText->Text(), "0");

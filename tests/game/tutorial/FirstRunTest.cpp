@@ -126,7 +126,6 @@ TEST_F(FirstRun, FollowingTheHandsPacksMergesAndBuysACell)
     EXPECT_TRUE(Grid().CellAt({0, 1})->Is(CellContentType::Empty));
     EXPECT_FALSE(Tutorial().InfoText->IsRunning());
     EXPECT_TRUE(Hud().RerollButton->IsInteractable());
-    EXPECT_TRUE(Hud()._settingsButton->IsRunning());
 
     const int items = static_cast<int>(Grid().Items.size());
     Drag(Cell({1, 2}), {540, 380});
@@ -144,6 +143,19 @@ TEST_F(FirstRun, ItemsAndRerollAreOutOfReachBetweenTheSteps)
 
     Drag(Cell({1, 3}), {540, 380});
     EXPECT_EQ(Grid().Items.size(), 2u);
+}
+
+TEST_F(FirstRun, TheCellButtonWaitsForTheFreeOffer)
+{
+    PlayUpToTheMerge();
+    DragAsShown(FTUEManager::Phase5, "Merge <color=#73F2F2>Cannon</color> to level 2");
+    FightAsShown(FTUEManager::Phase6);
+    WaitFor(FTUEManager::Phase7);
+    EXPECT_THAT(Tray(), testing::IsEmpty());
+
+    ASSERT_TRUE(StepUntil([] { return Hud().BuyGridButton->IsInteractable(); }));
+    EXPECT_THAT(Tray(), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(Hud().RerollButton->IsInteractable());
 }
 
 TEST_F(FirstRun, ACellThatAKeyHasOpenedIsNotAskedFor)

@@ -1,4 +1,4 @@
-#include "game/run/PrizeCeremony.h"
+#include "game/menu/PrizeCeremony.h"
 
 #include "game/feedback/UIBlocker.h"
 #include "game/hud/UIParticleController.h"
@@ -8,8 +8,6 @@
 #include "game/run/OwedPrize.h"
 #include "game/run/WorldManager.h"
 #include "game/tutorial/FTUEMetaManager.h"
-
-#include <limits>
 
 namespace gw
 {
@@ -25,8 +23,7 @@ MainMenuManager &Menu()
 
 void PayGold(int most)
 {
-    const int gold = Menu().Gold();
-    Menu().SetGold(gold + std::min(OwedPrize::TakeGold(most), std::numeric_limits<int>::max() - gold));
+    Menu().AddGold(OwedPrize::TakeGold(most));
 }
 
 void OpenWorld(int index)
