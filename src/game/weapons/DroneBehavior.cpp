@@ -104,11 +104,13 @@ Routine DroneBehavior::Dash(Ref<Node> visual, Ref<EnemyController> target, Vec3 
         const Vec3 goal = IsAlive(target) ? AimAt(*target) : firstAim;
         if (Distance(visual->Position(), goal) < hitRadius)
             co_return;
-        const float seconds = Clock::FrameTime();
-        const Quat course = Euler(AnglesToward(*visual, goal));
-        visual->SetPosition(MoveTowards(visual->Position(), goal, speed * seconds));
-        visual->SetLocalRotation(RotateTowards(visual->LocalRotation(), course, dashTurnRate * seconds));
-        dashed += seconds;
+        if (const float seconds = Clock::FrameTime(); seconds > 0)
+        {
+            const Quat course = Euler(AnglesToward(*visual, goal));
+            visual->SetPosition(MoveTowards(visual->Position(), goal, speed * seconds));
+            visual->SetLocalRotation(RotateTowards(visual->LocalRotation(), course, dashTurnRate * seconds));
+            dashed += seconds;
+        }
         co_await NextFrame();
     }
 }
