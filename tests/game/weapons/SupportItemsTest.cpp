@@ -52,7 +52,7 @@ TEST_F(SupportItems, ACardRestartedInMidPunchKeepsItsSizeAndAStoppedOneStaysSile
     ItemCard &card = *Arm("coin_press").ItemCard;
     ASSERT_TRUE(StepUntil([&card] { return card.GetNode().LocalScale().x > 1.2f; }));
     card.ResetAndRestartFill();
-    EXPECT_EQ(card.fillBar->FillAmount(), 0);
+    EXPECT_EQ(card._fillBar->FillAmount(), 0);
     EXPECT_THAT(card.GetNode().LocalScale(), IsNear(Vec3(1)));
 
     StepSeconds(1);
@@ -60,7 +60,7 @@ TEST_F(SupportItems, ACardRestartedInMidPunchKeepsItsSizeAndAStoppedOneStaysSile
     const int gold = Game().InGameGold();
     StepSeconds(3);
     EXPECT_EQ(Game().InGameGold(), gold);
-    EXPECT_NEAR(card.fillBar->FillAmount(), 0.75f, 0.02f);
+    EXPECT_NEAR(card._fillBar->FillAmount(), 0.75f, 0.02f);
 }
 } // namespace
 } // namespace gw

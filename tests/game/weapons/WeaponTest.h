@@ -48,7 +48,7 @@ protected:
     static Ref<EnemyController> Dummy(Vec3 fromShip) { return Spawn("gunboat", fromShip); }
     static int DamageTo(Ref<EnemyController> dummy) { return dummyHP - dummy->CurrentHP(); }
     static std::vector<ItemProjectile *> Shots() { return Scenes::FindAll<ItemProjectile>(); }
-    static float CardFill(const ItemController &unit) { return unit.ItemCard->fillBar->FillAmount(); }
+    static float CardFill(const ItemController &unit) { return unit.ItemCard->_fillBar->FillAmount(); }
 
     void Freeze()
     {
