@@ -31,8 +31,11 @@ double Tenths(double value)
 void PrintRuns(const Logbook &logbook)
 {
     for (const Logbook::Run &run : logbook.Runs())
-        fmt::print("world {:2} {:4} power {:4} hull {:3.0f}%  waves {:.0f}\n", run.world + 1,
-                   run.won ? "won" : "lost", run.power, run.hullShare * 100, fmt::join(run.waveSeconds, " "));
+    {
+        fmt::print("world {} {} with {} skills\n", run.world + 1, run.won ? "won" : "lost", run.skills);
+        for (const Logbook::Wave &wave : run.waves)
+            fmt::print("    {:2.0f} s  crowd {:2}  power {:4}  damage {:3.0f}  hull {:3.0f}%\n", wave.seconds, wave.crowd, wave.power, wave.damageTaken, wave.hullShare * 100);
+    }
 }
 } // namespace
 
@@ -53,6 +56,8 @@ void PlayCampaign(const Options &options, Report &report)
         report["runs_per_world"] = logbook.RunsPerWorld();
         report["tutorials_done"] = FTUEManager::Completed() && FTUEMetaManager::Completed();
         report["longest_wave_s"] = Tenths(waves.empty() ? 0 : waves.back());
+        report["usual_wave_s"] = Tenths(waves.empty() ? 0 : waves[waves.size() / 2]);
+        report["skills_bought"] = Logbook::SkillsBought();
         report["game_s"] = Tenths(Clock::Now());
         report["wall_s"] =
             Tenths(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());

@@ -1,6 +1,8 @@
 #include "playtest/Logbook.h"
 
 #include "engine/core/Clock.h"
+#include "game/config/GameConfig.h"
+#include "game/menu/SkillTreeManager.h"
 #include "game/progress/GameSaveData.h"
 #include "game/run/GameManager.h"
 #include "game/run/WorldManager.h"
@@ -8,15 +10,23 @@
 
 namespace gw::playtest
 {
+int Logbook::SkillsBought()
+{
+    const auto &skills = GameConfig::Current().skillTree.Entries;
+    return static_cast<int>(std::ranges::count_if(skills, SkillTreeManager::IsUnlocked));
+}
+
 void Logbook::Watch()
 {
     const Ref<GameManager> game = GameManager::Instance();
     const PhaseType phase = game ? game->CurrentPhaseType() : PhaseType::Intro;
     const PhaseType before = std::exchange(_phase, phase);
+    if (phase == PhaseType::Battle)
+        WatchBattle();
     if (phase == before || !game)
         return;
     if (before == PhaseType::Intro)
-        _runs.push_back({.world = WorldManager::Instance()->CurrentWorldIndex()});
+        _runs.push_back({.world = WorldManager::Instance()->CurrentWorldIndex(), .skills = SkillsBought()});
     if (before == PhaseType::Battle)
         EndWave();
     _runs.back().won = phase == PhaseType::Win;
@@ -24,13 +34,22 @@ void Logbook::Watch()
     _phaseBegan = Clock::Now();
 }
 
+void Logbook::WatchBattle()
+{
+    const PlayerShipController &ship = *GameManager::Instance()->PlayerShip;
+    const float left = ship.Health + static_cast<float>(ship.currentShield);
+    _wave.damageTaken += std::max(0.f, std::exchange(_hullAndShield, left) - left);
+    _wave.crowd = std::max(_wave.crowd, static_cast<int>(WorldManager::Instance()->AllEnemiesAlive().size()));
+}
+
 void Logbook::EndWave()
 {
     const PlayerShipController &ship = *GameManager::Instance()->PlayerShip;
-    Run &run = _runs.back();
-    run.waveSeconds.push_back(Clock::Now() - _phaseBegan);
-    run.power = ship.CurrentTotalPower();
-    run.hullShare = Clamp01(ship.Health / static_cast<float>(ship.currentShipType->stats.MaxHP));
+    _wave.seconds = Clock::Now() - _phaseBegan;
+    _wave.power = ship.CurrentTotalPower();
+    _wave.hullShare = Clamp01(ship.Health / static_cast<float>(ship.currentShipType->stats.MaxHP));
+    _runs.back().waves.push_back(std::exchange(_wave, {}));
+    _hullAndShield = 0;
 }
 
 int Logbook::RunsEnded() const
@@ -59,7 +78,8 @@ std::vector<double> Logbook::WaveSeconds() const
 {
     std::vector<double> all;
     for (const Run &run : _runs)
-        all.insert(all.end(), run.waveSeconds.begin(), run.waveSeconds.end());
+        for (const Wave &wave : run.waves)
+            all.push_back(wave.seconds);
     std::ranges::sort(all);
     return all;
 }

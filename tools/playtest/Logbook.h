@@ -10,16 +10,29 @@ namespace gw::playtest
 class Logbook
 {
 public:
+    struct Wave
+    {
+        double seconds = 0;
+        // The most that were alive at once.
+        int crowd = 0;
+        // To shield and hull together.
+        float damageTaken = 0;
+        // As they stood at its end.
+        int power = 0;
+        float hullShare = 1;
+    };
+
     struct Run
     {
         int world = 0;
         bool won = false;
         bool ended = false;
-        std::vector<double> waveSeconds;
-        // As they stood at the end of its last wave.
-        int power = 0;
-        float hullShare = 1;
+        // The upgrades that it set out with.
+        int skills = 0;
+        std::vector<Wave> waves;
     };
+
+    static int SkillsBought();
 
     // After every frame.
     void Watch();
@@ -32,10 +45,13 @@ public:
     std::vector<double> WaveSeconds() const;
 
 private:
+    void WatchBattle();
     void EndWave();
 
     std::vector<Run> _runs;
     PhaseType _phase = PhaseType::Intro;
     double _phaseBegan = 0;
+    Wave _wave;
+    float _hullAndShield = 0;
 };
 } // namespace gw::playtest

@@ -177,6 +177,22 @@ bool Outfitter::Repack()
     return false;
 }
 
+bool Outfitter::Replace()
+{
+    Items weakestFirst = screen::DeckItems();
+    std::ranges::stable_sort(weakestFirst, {}, Power);
+    for (BSGridItem *offer : Offers())
+        for (BSGridItem *givenUp : weakestFirst)
+        {
+            Items kept = weakestFirst;
+            std::erase(kept, givenUp);
+            const auto gap = Packing(OpenCells()).FindGap(PieceOf(offer), PiecesOf(kept));
+            if (const Ref<BSGridItem> newcomer = offer; gap && Power(givenUp) < Power(offer))
+                return MoveToCell(*offer, *gap) && newcomer && newcomer->IsInBag();
+        }
+    return false;
+}
+
 // False when they do not fit. A drop pushes whatever is in its way into the tray, from where it is fetched in
 // turn.
 bool Outfitter::TryToStow(const Items &items)

@@ -25,6 +25,8 @@ public:
     bool UseCellKey();
     // Brings an offer aboard by rearranging the deck, giving up weaker items if need be.
     bool Repack();
+    // Drops an offer where one weaker item lies, and moves nothing else.
+    bool Replace();
     // Spends gold on a cell when space is what is short, and on a new offer otherwise.
     bool Shop();
     // In the unlock mode.

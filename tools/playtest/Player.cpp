@@ -62,12 +62,12 @@ bool Player::ActInMenu()
 {
     const MainMenuManager &menu = *MainMenuManager::Instance();
     const FTUEMetaManager &buttons = *Scenes::Find<FTUEMetaManager>();
-    const bool careful = _policy == Policy::Careful;
+    const bool buysSkills = _policy != Policy::Careless;
     if (menu.IsMetaPage())
-        return ((careful || FTUEMetaManager::Phase3) &&
+        return ((buysSkills || FTUEMetaManager::Phase3) &&
                 Press(screen::PressableUnder(menu.MetaPage->GetNode()))) ||
                Press(buttons.BattleButton.Get());
-    if (FTUEMetaManager::Phase2 || (careful && menu.MetaButtonNotification->IsActive()))
+    if (FTUEMetaManager::Phase2 || (buysSkills && menu.MetaButtonNotification->IsActive()))
         return Press(buttons.MetaButton.Get());
     return Press(buttons.StartButton.Get());
 }
@@ -125,6 +125,6 @@ bool Player::Outfit()
     if (_policy == Policy::Careless)
         return _outfitter.PlaceWhatFits();
     return _outfitter.Merge() || _outfitter.UseCellKey() || _outfitter.PlaceWhatFits() ||
-           _outfitter.Repack() || _outfitter.Shop();
+           (_policy == Policy::Careful ? _outfitter.Repack() : _outfitter.Replace()) || _outfitter.Shop();
 }
 } // namespace gw::playtest

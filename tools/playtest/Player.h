@@ -13,6 +13,8 @@ enum class Policy
 {
     // Packs, merges, rerolls, and buys cells and skills.
     Careful,
+    // The same, but never rearranges the deck: an offer goes into a gap or takes a weaker item's place.
+    Casual,
     // Follows the tutorials, and after them only places what fits.
     Careless
 };
