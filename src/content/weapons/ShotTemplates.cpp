@@ -18,6 +18,7 @@ struct Shot
 {
     const char *name;
     const char *sprite;
+    float spriteScale;
     float speed;
     // Degrees a second; a fast shot must turn fast, or it circles a boat that is close by.
     float turnRate;
@@ -31,12 +32,12 @@ constexpr Color smoke = Color::Hex(0xf2fbff, 0.7f);
 constexpr Color fire = Color::Hex(0xffe08a, 0.8f);
 
 constexpr Shot shots[] = {
-    {"shots/machine_gun", "shots/tracer", 32, 1080, 0.2f, 0, 0, {}},
-    {"shots/cannon", "shots/cannon_ball", 24, 720, 0.3f, 0.45f, 0.14f, smoke},
-    {"shots/big_cannon", "shots/big_shell", 20, 540, 0.35f, 0.65f, 0.22f, fire},
-    {"shots/sniper", "shots/sniper_round", 55, 1440, 0.2f, 0.35f, 0.25f, Color::Hex(0xd8fbff, 0.9f)},
-    {"shots/helicopter", "shots/helicopter_rocket", 26, 900, 0.25f, 0.25f, 0.14f, smoke},
-    {"shots/fighter_jet", "shots/jet_missile", 3, 360, 0.25f, 0.4f, 0.3f, smoke},
+    {"shots/machine_gun", "shots/tracer", 1.4f, 32, 1080, 0.2f, 0.3f, 0.08f, fire},
+    {"shots/cannon", "shots/cannon_ball", 1.15f, 24, 720, 0.3f, 0.45f, 0.14f, smoke},
+    {"shots/big_cannon", "shots/big_shell", 1.15f, 20, 540, 0.35f, 0.65f, 0.22f, fire},
+    {"shots/sniper", "shots/sniper_round", 1.4f, 55, 1440, 0.2f, 0.55f, 0.3f, colors::white},
+    {"shots/helicopter", "shots/helicopter_rocket", 1.2f, 26, 900, 0.25f, 0.25f, 0.14f, smoke},
+    {"shots/fighter_jet", "shots/jet_missile", 1, 3, 360, 0.25f, 0.4f, 0.3f, smoke},
 };
 
 void AddTrail(Node &node, float width, float seconds, Color color)
@@ -54,14 +55,16 @@ void AddTrail(Node &node, float width, float seconds, Color color)
 void BuildShot(Node &root, const Shot &shot)
 {
     root.SetLayer(layers::playerShot);
-    root.Add<SpriteView>(Sprite::Get(shot.sprite)).SetSorting(sorting::shots, 1);
-    if (shot.trailWidth > 0)
-        AddTrail(root, shot.trailWidth, shot.trailSeconds, shot.trailColor);
+    Node &picture = root.AddChild("Picture");
+    picture.SetLocalScale(shot.spriteScale);
+    picture.Add<SpriteView>(Sprite::Get(shot.sprite)).SetSorting(sorting::shots, 1);
+    AddTrail(root, shot.trailWidth, shot.trailSeconds, shot.trailColor);
     root.Add<Body>();
     root.Add<Collider>(Shape::Sphere(shot.radius), Collider::Kind::Trigger);
     ItemProjectile &projectile = root.Add<ItemProjectile>();
     projectile.speed = shot.speed;
     projectile.turnRateDeg = shot.turnRate;
+    projectile.hitEffect = Templates::Get("effects/hit");
 }
 
 void BuildArc(Node &root)
@@ -72,7 +75,7 @@ void BuildArc(Node &root)
     // Beads along its length make a straight line crackle.
     line.stroke.widths = {{0, 0.5f},     {0.12f, 1},    {0.25f, 0.55f}, {0.42f, 1.1f},
                           {0.55f, 0.5f}, {0.7f, 0.95f}, {0.83f, 0.6f},  {1, 1.2f}};
-    line.SetWidth(1.2f);
+    line.SetWidth(1.6f);
     line.GetMaterial().SetColor(Color::Hex(0xe4faff));
     ElectricArcEffect &arc = root.Add<ElectricArcEffect>();
     arc.jaggedness = 0.4f;

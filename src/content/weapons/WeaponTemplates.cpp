@@ -37,8 +37,8 @@ constexpr LevelVisual levelVisuals[] = {
 
 // The right-hand paths, from the pad and back to it; the left-hand ones are their mirror images. They stay
 // on screen and above the battle panel from any cell of any ship.
-const std::vector<Vec2> jetPath{{0, 0},  {0, 6},     {1, 13},  {5.5f, 17},  {10, 12.5f},
-                                {11, 2}, {9.5f, -8}, {5, -13}, {0.8f, -10}, {0, -5}};
+const std::vector<Vec2> jetPath{{0, 0},  {0, 6},     {1, 12.5f},     {5, 16},    {9, 12},
+                                {10, 2}, {8.5f, -7}, {4.5f, -10.5f}, {0.7f, -8}, {0, -4}};
 const std::vector<Vec2> helicopterPath{{0, 0},   {4, 0},  {7.5f, 4.5f}, {5.5f, 10.5f}, {0, 12.5f},
                                        {-6, 10}, {-8, 2}, {-6.5f, -6},  {-2.5f, -7},   {-3, -2}};
 

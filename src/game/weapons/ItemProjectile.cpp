@@ -148,8 +148,8 @@ void ItemProjectile::OnContact(Collider &other)
         Strike(*enemy);
     else
         return;
-    if (_aoeParticle)
-        _aoeParticle.Instantiate(GetNode().Position());
+    if (const Template &effect = _aoeParticle ? _aoeParticle : hitEffect)
+        effect.Instantiate(GetNode().Position());
 }
 
 void ItemProjectile::Strike(EnemyController &enemy) const

@@ -36,6 +36,8 @@ public:
     float seekRange = 0;
     float idleOrbitRadius = 1.2f;
     float idleOrbitDegPerSec = 180;
+    // Shows where it struck, when its weapon gives it no effect of its own.
+    Template hitEffect;
 
 private:
     void OnWake() override;
