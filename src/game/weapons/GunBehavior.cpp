@@ -61,11 +61,16 @@ void GunBehavior::Execute(ItemController &item)
 Routine GunBehavior::FireAtTargetCR(Ref<ItemController> item, Ref<EnemyController> locked)
 {
     co_await Aim(item, locked);
+    co_await SpawnBulletsCR(item, locked);
+    if (item)
+        StartTracking(*item);
+}
+
+Routine GunBehavior::SpawnBulletsCR(Ref<ItemController> item, Ref<EnemyController> locked)
+{
     co_await WindUp(item);
-    if (!item)
-        co_return;
-    FireVolley(*item, IsAlive(locked) ? locked : nullptr, GetFireDirXZ(*item));
-    StartTracking(*item);
+    if (item)
+        FireVolley(*item, IsAlive(locked) ? locked : nullptr, GetFireDirXZ(*item));
 }
 
 Routine GunBehavior::Aim(Ref<ItemController> item, Ref<EnemyController> locked)
@@ -91,7 +96,8 @@ void GunBehavior::FireVolley(ItemController &item, Ref<EnemyController> target, 
         FireFrom(muzzle->Position(), item, target, direction);
 }
 
-void GunBehavior::FireFrom(Vec3 muzzle, ItemController &item, Ref<EnemyController> target, Vec3 direction) const
+void GunBehavior::FireFrom(Vec3 muzzle, ItemController &item, Ref<EnemyController> target,
+                           Vec3 direction) const
 {
     _model.sound.Play();
     ItemProjectile &projectile = CreateProjectile(item, muzzle);
@@ -104,15 +110,19 @@ void GunBehavior::FireFrom(Vec3 muzzle, ItemController &item, Ref<EnemyControlle
 
 Routine MachineGunBehavior::FireAtTargetCR(Ref<ItemController> item, Ref<EnemyController> target)
 {
-    if (!IsAtPointBlank(*item, *target))
-    {
-        co_await Aim(item, target);
-        if (item && target)
-            co_await SpawnBulletsCR(item, target);
-    }
+    co_await RotateAndShootCR(item, target);
     // With its target gone it rests until the next attack.
     if (item && target)
         StartTracking(*item);
+}
+
+Routine MachineGunBehavior::RotateAndShootCR(Ref<ItemController> item, Ref<EnemyController> target)
+{
+    if (IsAtPointBlank(*item, *target))
+        co_return;
+    co_await Aim(item, target);
+    if (item && target)
+        co_await SpawnBulletsCR(item, target);
 }
 
 Routine MachineGunBehavior::SpawnBulletsCR(Ref<ItemController> item, Ref<EnemyController> target)

@@ -30,6 +30,7 @@ protected:
     explicit GunBehavior(const Model &model) : TurretBehavior(model.mount), _model(model) {}
 
     virtual Routine FireAtTargetCR(Ref<ItemController> item, Ref<EnemyController> locked);
+    virtual Routine SpawnBulletsCR(Ref<ItemController> item, Ref<EnemyController> locked);
     Routine Aim(Ref<ItemController> item, Ref<EnemyController> locked);
     Routine WindUp(Ref<ItemController> item);
     // Without a target the projectiles fly along `direction`.
@@ -49,7 +50,8 @@ public:
 
 private:
     Routine FireAtTargetCR(Ref<ItemController> item, Ref<EnemyController> target) override;
-    Routine SpawnBulletsCR(Ref<ItemController> item, Ref<EnemyController> target);
+    Routine RotateAndShootCR(Ref<ItemController> item, Ref<EnemyController> target);
+    Routine SpawnBulletsCR(Ref<ItemController> item, Ref<EnemyController> target) override;
 };
 
 // A ball from every barrel.

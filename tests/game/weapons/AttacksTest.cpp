@@ -2,6 +2,7 @@
 #include "engine/motion/TweenRunner.h"
 #include "engine/render/SpriteView.h"
 #include "game/run/DrawLayers.h"
+#include "game/run/SceneNames.h"
 #include "game/weapons/ElectricArcEffect.h"
 #include "game/weapons/WeaponTest.h"
 
@@ -60,6 +61,31 @@ TEST_P(EveryWeapon, DealsItsDamageInOneAttack)
     // A helicopter skips a few shots while it swings round.
     const int slack = GetParam().id == "helicopter" ? 30 : 0;
     EXPECT_NEAR(DamageTo(dummy), GetParam().attackDamage, slack);
+}
+
+TEST_P(EveryWeapon, HitsAnAircraftThatCirclesCloseByOnASlowMachine)
+{
+    platform.frameSeconds = 1.0f / 30;
+    Arm(GetParam().id);
+    const auto aircraft = Spawn("drone", {0, 0, 6});
+    constexpr float degreesPerSecond = 40;
+    for (float time = 0; time < GetParam().attackTime; time += platform.frameSeconds)
+    {
+        const Vec3 way = FromHeading(time * degreesPerSecond) * 6.0f - Flat(FromShip(aircraft));
+        aircraft->GetNode().SetPosition(aircraft->GetNode().Position() + way);
+        Step();
+    }
+    EXPECT_GE(DamageTo(aircraft), GetParam().attackDamage * 9 / 10);
+}
+
+TEST_P(EveryWeapon, LeavesNothingRunningWhenTheSceneIsLeftInMidAttack)
+{
+    Arm(GetParam().id);
+    Dummy({0, 0, 12});
+    StepSeconds(GetParam().attackTime > 2 ? 3 : 0.45f);
+    Scenes::Load(mainMenuScene);
+    Step(2);
+    EXPECT_THAT(TimesOfNew<ItemProjectile>(16), IsEmpty());
 }
 
 TEST_P(EveryWeapon, FightsAlikeAtEveryFrameRate)
@@ -178,6 +204,36 @@ TEST_F(Turrets, AShotWhoseTargetVanishedLeavesAlongTheBarrel)
     dummy->GetNode().Destroy();
     ASSERT_TRUE(StepUntil([] { return !Shots().empty(); }, 1));
     EXPECT_NEAR(EulerAngles(Shots()[0]->GetNode().Rotation()).y, 90, 3);
+}
+
+TEST_F(Turrets, AMachineGunFansItsBurstsOutOnceItsTargetIsGoneAndThenRests)
+{
+    const ItemController &unit = Arm("machine_gun");
+    const auto dummy = Dummy({0, 0, 12});
+    dummy->GetNode().SetPosition(unit.GetNode().Position() + Vec3(10, 0, 0));
+    StepSeconds(0.36f);
+    dummy->GetNode().Destroy();
+    StepSeconds(0.6f);
+    std::vector<float> headings;
+    for (const ItemProjectile *shot : Shots())
+        headings.push_back(EulerAngles(shot->GetNode().Rotation()).y);
+    EXPECT_THAT(headings, Pointwise(FloatNear(2), {85, 85, 90, 90, 95, 95}));
+
+    Dummy({-8, 0, 0});
+    StepSeconds(0.8f);
+    EXPECT_NEAR(EulerAngles(unit.RotateAbleBodies->Child(0).Rotation()).y, 90, 4);
+}
+
+TEST_F(Turrets, OnlyShellsAndJetMissilesHurtTheirTargetsNeighbour)
+{
+    for (const auto &[id, bursts] : {std::pair("cannon", false), {"big_cannon", true}, {"fighter_jet", true}})
+    {
+        StartAfresh();
+        Arm(id);
+        const auto target = Spawn("drone", {-5, 0, 7}), neighbour = Spawn("drone", {-6.2f, 0, 8});
+        ASSERT_TRUE(StepUntil([&] { return DamageTo(target) + DamageTo(neighbour) > 0; }, 3)) << id;
+        EXPECT_EQ(DamageTo(target) == DamageTo(neighbour), bursts) << id;
+    }
 }
 
 TEST_F(Turrets, ACriticalHitIsMultipliedBeforeItIsRoundedDown)

@@ -96,6 +96,15 @@ TEST_F(Projectiles, TheShipsMissileBurstsWhereItsTargetStood)
     EXPECT_EQ(DamageTo(target), 0);
 }
 
+TEST_F(Projectiles, AMissilesCurveSwingsAwayFromTheWorldsOrigin)
+{
+    // With no enemy it flies 20 ahead in two seconds. Halfway, the weights of its curve add up to 1.075.
+    const auto missile = LaunchMissile({200, 0, 0});
+    StepSeconds(1);
+    EXPECT_NEAR(missile->GetNode().Position().x, 215, 2);
+    EXPECT_NEAR(missile->GetNode().Position().z, 10.75f, 1.1f);
+}
+
 TEST_F(Projectiles, AMissileAimedAtItsOwnPositionBurstsAtOnceEvenInFrozenTime)
 {
     const auto dummy = Dummy({0, 0, 10});

@@ -1,4 +1,5 @@
 #include "game/hud/UIParticlePooler.h"
+#include "game/run/SceneNames.h"
 #include "game/weapons/WeaponTest.h"
 
 namespace gw
@@ -45,6 +46,15 @@ TEST_F(SupportItems, CoinsKeepComingInFrozenTimeAndWithoutTheirCard)
     unit.ItemCard->GetNode().Destroy();
     StepSeconds(1);
     EXPECT_EQ(Game().InGameGold(), gold + 10);
+}
+
+TEST_F(SupportItems, CoinsStillOwedEndWithTheGameScene)
+{
+    StatsOf("coin_press").Increaseamount = 100;
+    Arm("coin_press");
+    Scenes::Load(mainMenuScene);
+    Step(2);
+    EXPECT_THAT(TimesOfNew<UIParticle>(8), testing::IsEmpty());
 }
 
 TEST_F(SupportItems, ACardRestartedInMidPunchKeepsItsSizeAndAStoppedOneStaysSilent)
