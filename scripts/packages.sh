@@ -10,7 +10,7 @@ readonly game_packages=(
     fonts-league-spartan librsvg2-bin sox
 )
 # shellcheck disable=SC2034
-readonly test_packages=(clang-format shellcheck xvfb xdotool sqlite3)
+readonly test_packages=(clang-format shellcheck xvfb xdotool sqlite3 jq)
 
 install_missing()
 {

@@ -27,10 +27,10 @@ fail()
     exit 1
 }
 
-# eventually WHAT COMMAND...: repeats the command until it succeeds.
+# eventually WHAT COMMAND...: repeats the command until it succeeds, for at most $patience seconds.
 eventually()
 {
-    local deadline=$((SECONDS + 30))
+    local deadline=$((SECONDS + ${patience:-30}))
     until "${@:2}"; do
         ((SECONDS < deadline)) || fail "waited in vain for $1"
         sleep 0.1
@@ -57,6 +57,24 @@ start_game()
     env --default-signal=INT "$gunwale" 2>"$log" &
     game=$!
     eventually "the window" find_window
+}
+
+# The same, with everything that it plays written to a file.
+start_recorded_game()
+{
+    printf '[general]\nsample-type = float32\nchannels = stereo\n[wave]\nfile = %s\n' "$work/heard.wav" >"$work/openal.conf"
+    ALSOFT_DRIVERS=wave ALSOFT_CONF=$work/openal.conf start_game
+}
+
+# heard FIGURE: one of sox's statistics of the recording, over both channels.
+heard()
+{
+    sox "$work/heard.wav" -n stats 2>&1 | sed -n "s/^$1 *\([^ ]*\).*/\1/p"
+}
+
+was_silent()
+{
+    [[ $(heard 'Pk lev dB') == -inf ]]
 }
 
 # stop_game SIGNAL: the game must exit with 0 and must not have logged an error.

@@ -11,8 +11,7 @@ readonly seconds_to_menu=5
 # Plays one launch, in which the sounds are switched over, and records what the game plays.
 switch_sounds()
 {
-    printf '[general]\nsample-type = float32\nchannels = stereo\n[wave]\nfile = %s\n' "$work/heard.wav" >"$work/openal.conf"
-    ALSOFT_DRIVERS=wave ALSOFT_CONF=$work/openal.conf start_game
+    start_recorded_game
     xdotool windowsize "$window" "$@"
     sleep "$seconds_to_menu"
     click "${settings_button[@]}"
@@ -22,11 +21,6 @@ switch_sounds()
     click "${close_button[@]}"
     sleep 0.5
     stop_game TERM
-}
-
-was_silent()
-{
-    sox "$work/heard.wav" -n stats 2>&1 | grep '^Pk lev dB *-inf' >/dev/null
 }
 
 preset FTUECompleted 1

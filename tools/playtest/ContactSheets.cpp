@@ -44,25 +44,37 @@ void BuildItemSheet()
     }
 }
 
-// As large as in battle, in lines from left to right.
+// As large as in battle. Each kind has its three levels side by side, two kinds to a row, and then come the
+// bosses.
 void BuildEnemySheet()
 {
-    constexpr float gap = 0.6f;
-    const Vec3 corner = AddCamera(27, Color::Hex(0x1fa6d6)) + Vec3(gap, 0, -2 * gap);
-    Vec3 pen = corner;
-    float lineHeight = 0;
-    for (const EnemyConfig *kind : GameConfig::Current().enemies.All())
-        for (std::size_t level = 0; level < kind->levels.size(); ++level)
+    const std::vector<std::vector<std::string>> rows{{"rammer", "gunboat"},
+                                                     {"torpedo_boat", "cruiser"},
+                                                     {"drone", "burst_drone"},
+                                                     {"jet", "carrier"},
+                                                     {"bomber"},
+                                                     {"boss_gunboat", "boss_torpedo", "boss_cruiser"},
+                                                     {"boss_carrier", "boss_gunship"}};
+    constexpr float gap = 1.8f;
+    Vec3 corner = AddCamera(27, Color::Hex(0x1fa6d6)) + Vec3(0, 0, -gap / 2);
+    for (const std::vector<std::string> &kinds : rows)
+    {
+        std::vector<Template> looks;
+        float height = 0;
+        for (const std::string &kind : kinds)
+            for (const Template &look : Templates::InFolder("enemies"))
+                if (look.Name().starts_with("enemies/" + kind))
+                {
+                    looks.push_back(look);
+                    height = std::max(height, Sprite::Get(look.Name()).WorldSize().y + gap);
+                }
+        const float step = -2 * corner.x / static_cast<float>(looks.size());
+        for (Vec3 place = corner + Vec3(step, 0, -height) / 2.0f; const Template &look : looks)
         {
-            const Template &look = kind->levels[level].enemyPrefab;
-            if (level > 0 && look == kind->levels[level - 1].enemyPrefab)
-                continue;
-            const Vec2 size = Sprite::Get(look.Name()).WorldSize() + gap;
-            if (pen.x + size.x > -corner.x)
-                pen = {corner.x, 0, pen.z - std::exchange(lineHeight, 0.0f) - 2 * gap};
-            look.Instantiate(pen + Vec3(size.x, 0, -size.y) / 2.0f).Get<EnemyController>()->SetEnabled(false);
-            pen.x += size.x;
-            lineHeight = std::max(lineHeight, size.y);
+            look.Instantiate(place).Get<EnemyController>()->SetEnabled(false);
+            place.x += step;
         }
+        corner.z -= height;
+    }
 }
 } // namespace gw::playtest

@@ -14,6 +14,9 @@ public:
 
     // Particles and trails exist only while the game is drawn, so it is watched for a while first.
     void Take(const std::string &name, float afterSeconds = 0);
+    // Films while `play` runs, and keeps the frame that appealed most. A negative appeal stops the film.
+    void TakeBest(const std::string &name, const std::function<float()> &appeal,
+                  const std::function<void()> &play);
     // From now until the next picture.
     void Watch() { _session.platform.display = this; }
     const std::vector<std::string> &Taken() const { return _taken; }
@@ -21,6 +24,8 @@ public:
     void Show(const DrawList &frame) override;
 
 private:
+    void Develop(const std::string &name);
+
     Session &_session;
     std::string _folder;
     OffscreenDisplay _film;

@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "game/bag/BSGridItem.h"
 #include "game/config/WorldConfig.h"
-#include "game/enemies/EnemyController.h"
 #include "game/hud/GameUIManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/run/GameManager.h"
@@ -11,9 +10,9 @@
 #include "game/run/WorldManager.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/FTUEMetaManager.h"
-#include "game/weapons/TargetingUtility.h"
 #include "playtest/Commands.h"
 #include "playtest/ContactSheets.h"
+#include "playtest/Critic.h"
 #include "playtest/Photographer.h"
 #include "playtest/Screen.h"
 #include "services/consent/PrePermissionPopup.h"
@@ -34,13 +33,6 @@ bool HasReached(int world, int wave)
     return worlds && worlds->CurrentWorldIndex() + 1 >= world && worlds->CurrentWaveIndex() + 1 >= wave;
 }
 
-std::vector<Ref<EnemyController>> EnemiesInTheFight()
-{
-    constexpr float nearby = 15;
-    return IsIn(PhaseType::Battle) ? TargetingUtility::GetTopEnemiesVisible({0, 0, -21}, nearby, 100)
-                                   : std::vector<Ref<EnemyController>>();
-}
-
 // One campaign, with a stop at every screen.
 class Tour
 {
@@ -53,11 +45,12 @@ public:
         Tutorial();
         Victory();
         Seaport();
-        Battle("battle-tropical", 2, &GameManager::World1Start, 5);
-        Battle("battle-arctic", 4, &GameManager::World2Start, 6);
+        Battle("battle-tropical", 3, Critic(&GameManager::World1Start));
+        Battle("battle-arctic", 5, Critic(&GameManager::World2Start));
         Menu();
-        Battle("battle-volcanic", 6, &GameManager::World3Start, 7);
-        Boss();
+        Battle("battle-volcanic", 7, Critic(&GameManager::World3Start));
+        Battle("battle-boss", 9, Critic::OfBosses());
+        Settings();
         LargeShip();
         Defeat();
         Sheet("sheet-items", BuildItemSheet);
@@ -114,13 +107,10 @@ private:
         _camera.Take("seaport-unlock", 1.1f);
     }
 
-    void Battle(const std::string &name, int world, Ref<Node> GameManager::*sea, int crowd)
+    // The best moment on the way to a later world.
+    void Battle(const std::string &name, int untilWorld, Critic critic)
     {
-        PlayUntil([&] {
-            return HasReached(world, 4) && std::ssize(EnemiesInTheFight()) >= crowd &&
-                   (*GameManager::Instance().*sea)->IsActive();
-        });
-        _camera.Take(name, 0.5f);
+        _camera.TakeBest(name, critic, [&] { PlayUntil([&] { return HasReached(untilWorld, 1); }); });
     }
 
     void Menu()
@@ -132,13 +122,10 @@ private:
         _camera.Take("skill-tree", 1);
     }
 
-    void Boss()
+    void Settings()
     {
-        const auto isBoss = [](const Ref<EnemyController> &enemy) {
-            return enemy->config->enemyName.starts_with("Boss");
-        };
-        PlayUntil([&] { return HasReached(7, 1) && std::ranges::any_of(EnemiesInTheFight(), isBoss); });
-        _camera.Take("battle-boss", 1.5f);
+        PlayUntil([] { return screen::IsBagOpen(); });
+        _session.Wait(1);
         Tap(*GameUIManager::Instance()->_settingsButton);
         _camera.Take("settings", 0.4f);
     }

@@ -39,7 +39,7 @@ void BuildCell(Node &root)
 Node &BuildTray()
 {
     Node &tray = Node::Create("ItemInventoryContainer");
-    tray.SetLocalPosition({0, 0, -28});
+    tray.SetLocalPosition({0, 0, -27.7f});
     tray.SetLocalRotation(Euler(90, 0, 0));
     tray.SetActive(false);
     return tray;

@@ -32,6 +32,8 @@ struct Kind
 {
     const char *name;
     Build build;
+    // The smallest are shown larger than they are, to be told apart from the battle camera's height.
+    float enlarged = 1;
     // For those whose picture has hubs for rotors.
     const char *rotor = "enemies/rotor";
 
@@ -39,13 +41,20 @@ struct Kind
 };
 
 constexpr Kind kinds[] = {
-    {"rammer", Build::Boat},          {"gunboat", Build::Boat},
-    {"torpedo_boat", Build::Boat},    {"cruiser", Build::Boat},
-    {"carrier", Build::Boat},         {"drone", Build::Aircraft},
-    {"burst_drone", Build::Aircraft}, {"jet", Build::Aircraft},
-    {"bomber", Build::Aircraft},      {"boss_gunboat", Build::Boat},
-    {"boss_torpedo", Build::Boat},    {"boss_cruiser", Build::Boat},
-    {"boss_carrier", Build::Boat},    {"boss_gunship", Build::Aircraft, "enemies/rotor_large"},
+    {"rammer", Build::Boat, 1.3f},
+    {"gunboat", Build::Boat, 1.2f},
+    {"torpedo_boat", Build::Boat, 1.2f},
+    {"cruiser", Build::Boat},
+    {"carrier", Build::Boat},
+    {"drone", Build::Aircraft, 1.35f},
+    {"burst_drone", Build::Aircraft, 1.35f},
+    {"jet", Build::Aircraft, 1.15f},
+    {"bomber", Build::Aircraft},
+    {"boss_gunboat", Build::Boat},
+    {"boss_torpedo", Build::Boat},
+    {"boss_cruiser", Build::Boat},
+    {"boss_carrier", Build::Boat},
+    {"boss_gunship", Build::Aircraft, 1, "enemies/rotor_large"},
 };
 
 // A point of a picture, for a node that stands upright while the picture lies flat.
@@ -60,7 +69,7 @@ void AddShadow(Node &root, const Kind &kind)
     SpriteView &shadow = AddFlatSprite(root, Sprite::Get("enemies/" + std::string(kind.name) + "_shadow"),
                                        flies ? sorting::shots : sorting::boats, -1);
     shadow.SetColor(palette::outline.WithAlpha(0.3f));
-    shadow.GetNode().SetLocalScale(flies ? 0.85f : 1);
+    shadow.GetNode().SetLocalScale(kind.enlarged * (flies ? 0.85f : 1));
     shadow.GetNode().Add<CastShadow>(flies ? Vec3(0.8f, 0, -1.1f) : Vec3(0.15f, 0, -0.2f));
 }
 
@@ -99,16 +108,15 @@ void AddWater(EnemyController &enemy, Vec2 size)
     enemy.waveShader = foam;
 }
 
-// Only a boss's is large enough for a number.
+// Only a boss's is large enough for a number, and it lies over the damage numbers.
 HealthBar &AddHealthBar(Node &root, const Kind &kind, Vec2 size)
 {
     using namespace widget;
     constexpr float unitsPerPoint = 54.0f / 1920;
-    constexpr int overCritPopups = 2;
     const Vec2 barSize = kind.IsBoss() ? Vec2(280, 48) : Vec2(100 + 30 * size.x, 44);
     Node &sheet = root.AddChild("HealthBarHolder").AddChild("HealthBar");
     Canvas::AddToWorld(sheet, barSize, unitsPerPoint * (kind.IsBoss() ? 1 : 0.42f))
-        .SetSorting(sorting::interface, kind.IsBoss() ? overCritPopups : 0);
+        .SetSorting(kind.IsBoss() ? sorting::guidance : sorting::interface, 0);
     sheet.SetLocalRotation(noRotation);
     sheet.SetLocalPosition({0, 0.45f * size.y - 0.6f, 0});
     sheet.SetActive(false);
@@ -138,23 +146,25 @@ Node &AddBossGlow(Node &root, const Kind &kind, Vec2 size)
 void BuildEnemy(Node &root, const Kind &kind, Sprite picture)
 {
     const bool flies = kind.build == Build::Aircraft;
-    const Vec2 size = picture.WorldSize();
+    const Vec2 body = picture.WorldSize();
+    const Vec2 size = body * kind.enlarged;
     root.SetLayer(layers::enemy);
-    root.Add<Collider>(flies ? Shape::Sphere(0.4f * std::min(size.x, size.y))
-                             : Shape::Capsule(0.4f * size.x, 0.88f * size.y, Shape::Along::Z));
+    root.Add<Collider>(flies ? Shape::Sphere(0.4f * std::min(body.x, body.y))
+                             : Shape::Capsule(0.4f * body.x, 0.88f * body.y, Shape::Along::Z));
 
     EnemyController &enemy = root.Add<EnemyController>();
     enemy.config = GameConfig::Current().enemies.Find(kind.name);
     Node &visual = root.AddChild("Visual");
+    visual.SetLocalScale(kind.enlarged);
     AddFlatSprite(visual, picture, flies ? sorting::aircraft : sorting::boats, 0).GetNode().Add<Flashable>();
     AddRotors(visual, kind, picture);
     enemy.VisualRoot = kind.IsBoss() ? AddBossGlow(root, kind, size) : visual;
     enemy._hitFlash = visual.Add<HitFlash>();
     // Under constant fire it must still be recognised.
-    enemy._hitFlash->_flashMaxValue = kind.IsBoss() ? 0.45f : 0.8f;
+    enemy._hitFlash->_flashMaxValue = kind.IsBoss() ? 0.2f : 0.6f;
 
     for (const Vec3 muzzle : picture.Points("muzzle"))
-        enemy.Guns.emplace_back(root.AddChild("Gun", OnWater(muzzle)));
+        enemy.Guns.emplace_back(root.AddChild("Gun", OnWater(muzzle) * kind.enlarged));
     for (const Vec3 hangar : picture.Points("hangar"))
         root.AddChild("EnemyBoat_Grid", OnWater(hangar));
     AddShadow(root, kind);

@@ -5,7 +5,10 @@ namespace gw::canvasOrder
 {
 inline constexpr int hud = 0;
 inline constexpr int tutorial = 5;
-inline constexpr int endScreens = 10;
+inline constexpr int endBackdrop = 10;
+inline constexpr int confetti = 11;
+inline constexpr int endScreens = 12;
+inline constexpr int newItems = 13;
 inline constexpr int flyingIcons = 20;
 inline constexpr int settings = 30;
 } // namespace gw::canvasOrder

@@ -15,8 +15,8 @@ namespace
 {
 using namespace widget;
 
-constexpr float buttonY = 104;
-constexpr float buttonHeight = 170;
+constexpr float buttonY = 86;
+constexpr float buttonHeight = 150;
 
 struct ShipStatus
 {
@@ -58,9 +58,9 @@ Purchase PurchaseButton(Host dock, float x, Hue hue, const std::string &caption,
 {
     Button &button = Named(caption, PushButton(dock, hue, "", OnDock(x, buttonY, 306, buttonHeight)));
     Icon(button, icon, At(-84, faceLift, 96)).GetNode().Add<GroupAlpha>();
-    Text(button, caption, At(50, faceLift + 30, 164), 46);
-    Icon(button, "ui/icon_coin", At(-4, faceLift - 28, 50));
-    return {button, Text(button, "0", At(80, faceLift - 28, 110), Lettering(50).Left())};
+    Text(button, caption, At(50, faceLift + 26, 164), 44);
+    Icon(button, "ui/icon_coin", At(-4, faceLift - 24, 46));
+    return {button, Text(button, "0", At(80, faceLift - 24, 110), Lettering(48).Left())};
 }
 
 void BuildPortButtons(Host dock, GameUIManager &hud, GameManager &run)
@@ -86,7 +86,7 @@ void BuildPortButtons(Host dock, GameUIManager &hud, GameManager &run)
 // It stands over the shelf's left end, clear of the ship and of the finger.
 void BuildPowerPreview(Host dock, GameUIManager &hud)
 {
-    Image &preview = Named("PowerPreview", Picture(dock, "ui/pill", OnDock(160, 700, 280, 88)));
+    Image &preview = Named("PowerPreview", Picture(dock, "ui/pill", OnDock(160, 630, 280, 88)));
     Icon(preview, "ui/icon_power", At(30, 0, 92).From(anchor::left));
     hud.currentTotalDamageDifferenceText = Text(preview, "0", At(4, 0, 136), 56);
     hud.currentTotalDamageDifferenceImage = Icon(preview, "ui/arrow_up", At(-42, 0, 56).From(anchor::right));
@@ -109,9 +109,10 @@ Node &BuildBagCanvas(GameUIManager &hud, GameManager &run)
     Canvas::AddToWorld(dock, {screenSize.x, height}, unitsPerPoint).SetSortingLayer(sorting::interface);
     dock.SetActive(false);
 
-    Picture(dock, "ui/panel_battle", OnDock(540, 270, 1140, 700));
-    Picture(dock, "ui/tray_shelf", OnDock(540, 360, 1060, 320));
-    const ShipStatus status = StatusRow(dock, OnDock(540, 560, 1080, 76));
+    // Its upper edge is just short of the stern.
+    Picture(dock, "ui/panel_battle", OnDock(540, 240, 1140, 646));
+    Picture(dock, "ui/tray_shelf", OnDock(540, 394, 1060, 312));
+    const ShipStatus status = StatusRow(dock, OnDock(540, 200, 1080, 76));
     hud.healthBarBag = status.hull;
     hud.currentTotalDamageTextBagBar = status.power;
     hud.shieldBarBag = status.shield;

@@ -11,7 +11,7 @@ class GameUIManager;
 class Node;
 
 // Where the double-cell badge sits on the cell button, in screen points.
-inline const Vec2 cellButtonBadge{308, 184};
+inline const Vec2 cellButtonBadge{92, 96};
 
 // A world canvas, hidden, that fits the screen in the port's close-up.
 Node &BuildBagCanvas(GameUIManager &hud, GameManager &run);

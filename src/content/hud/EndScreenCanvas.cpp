@@ -80,9 +80,9 @@ ParticleEmitter &ConfettiCannon(Host parent, Vec2 screenPoint, float direction)
          .tumble = {0.5f, 2}});
 }
 
-Node &BuildConfetti(Host canvas)
+Node &BuildConfetti()
 {
-    Node &confetti = Hidden(Box(canvas, "VictoryParticles")).GetNode();
+    Node &confetti = Hidden(ScreenCanvas("VictoryParticles", canvasOrder::confetti)).GetNode();
     auto &screen = confetti.Add<VictoryScreen>();
     screen.particle1 = ConfettiCannon(confetti, {0, 620}, 28);
     screen.particle2 = ConfettiCannon(confetti, {1080, 620}, -28);
@@ -142,17 +142,18 @@ void BuildNewItemCard(Node &root)
 {
     Put(root, At(0, 0, 320, 400));
     auto &item = root.Add<NewItem>();
-    item.GrowSprite = Picture(root, "ui/rays", At(0, 0, 680, 680), palette::gold.WithAlpha(0.7f)).GetNode();
+    // The rays have the colour of the cards, so they do not show where they reach over the next one.
+    item.GrowSprite = Picture(root, "ui/rays", At(0, 0, 760, 760), Color::Hex(0xfff3d6, 0.6f)).GetNode();
     Image &card = Picture(root, "ui/panel_light", Filling());
     item.IconSprite = Icon(card, "", At(0, 42, 250));
     item.ItemName = Text(card, "", At(0, -132, 272), Lettering(48).Dark());
 }
 
-void BuildNewItemPage(Host canvas, GameManager &run)
+void BuildNewItemPage(GameManager &run)
 {
-    Node &page = Hidden(Box(canvas, "NewItemPage")).GetNode();
-    Picture(page, "", Filling(), palette::dimmer);
-    Picture(page, "ui/glow", OnScreen(540, 1000, 1700, 1700), Color::Hex(0x2f6fd0, 0.6f));
+    Node &page = Hidden(ScreenCanvas("NewItemPage", canvasOrder::newItems)).GetNode();
+    Picture(page, "", Filling(), palette::panel);
+    Picture(page, "ui/glow", OnScreen(540, 1000, 2200, 2200), Color::Hex(0x3f8ae6));
 
     Node &cards = Box(page, "NewItemContainer", OnScreen(540, 980, 1060, 860)).GetNode();
     cards.Add<GridLayout>().SetCellSize({320, 400}).SetSpacing({30, 30});
@@ -168,10 +169,12 @@ void BuildNewItemPage(Host canvas, GameManager &run)
 
 void BuildEndScreens(GameUIManager &hud, GameManager &run)
 {
-    Canvas &canvas = ScreenCanvas("EndScreens", canvasOrder::endScreens);
-    Node &screen = Hidden(Box(canvas, "VictoryUI")).GetNode();
-    FadingIn(Backdrop(screen, 0.72f));
-    hud.VictoryUI = screen;
+    // Two canvases, so that the confetti falls between them: over the backdrop, and behind the words.
+    Node &both = Node::Create("VictoryUI");
+    both.SetActive(false);
+    FadingIn(Backdrop(Canvas::AddToScreen(both.AddChild("Back"), canvasOrder::endBackdrop), 0.72f));
+    Node &screen = Canvas::AddToScreen(both.AddChild("Front"), canvasOrder::endScreens).GetNode();
+    hud.VictoryUI = both;
     hud.DefeatUI = BuildDefeatOverlay(screen);
 
     const Card victory = BuildCard(screen, {"Victory!", "ui/emblem_victory", Hue::Gold, palette::gold});
@@ -185,7 +188,7 @@ void BuildEndScreens(GameUIManager &hud, GameManager &run)
         .Clicked()
         .Subscribe(run, &GameManager::OnMainMenuClick);
 
-    BuildNewItemPage(canvas, run);
-    hud.VictoryParticlesParent = BuildConfetti(canvas);
+    BuildNewItemPage(run);
+    hud.VictoryParticlesParent = BuildConfetti();
 }
 } // namespace gw

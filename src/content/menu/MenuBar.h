@@ -16,7 +16,7 @@ inline MenuBar BuildMenuBar(widget::Host page, std::string_view title)
 {
     using namespace widget;
     Picture(page, "menu/top_bar", OnScreen(540, 1845, 1100, 170));
-    return {Text(page, title, OnScreen(540, 1846, 430), 54),
+    return {Text(page, title, OnScreen(456, 1846, 570), 54),
             GoldPill(Box(page, "Gold", OnScreen(920, 1846)))};
 }
 } // namespace gw

@@ -3,12 +3,13 @@
 #include "content/sea/FlatSprites.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
-#include "engine/render/RenderTweens.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Template.h"
 #include "game/run/DrawLayers.h"
 #include "game/sea/CubicPattern.h"
 #include "game/sea/Island.h"
 #include "game/sea/Port.h"
+#include "game/sea/SceneryFade.h"
 #include "game/sea/Wavelets.h"
 
 #include <fmt/core.h>
@@ -82,7 +83,7 @@ void AddDecor(Node &root, std::string_view sea)
 {
     constexpr int kinds[] = {1, 3, 2, 5, 1, 4, 6, 2, 3, 1, 2, 4, 5, 1, 6, 2, 4, 1, 3, 2};
     constexpr int lastSunkenKind = 2;
-    constexpr float spacing = 7;
+    constexpr float spacing = 5;
     constexpr float repeatLength = spacing * std::size(kinds);
     Node &strip = AddStrip(root, "Decor", repeatLength);
 
@@ -91,8 +92,8 @@ void AddDecor(Node &root, std::string_view sea)
     {
         const bool isSunken = kinds[i] <= lastSunkenKind;
         const Sprite sprite = Art(sea, fmt::format("decor_{}", kinds[i]));
-        const float x = (i % 2 ? -1 : 1) * (isSunken ? layout.Between(4, 13) : layout.Between(9, 14.5f));
-        const float scale = isSunken ? layout.Between(1.2f, 1.7f) : layout.Between(0.8f, 1.1f);
+        const float x = (i % 2 ? -1 : 1) * (isSunken ? layout.Between(5, 13) : layout.Between(8.5f, 14));
+        const float scale = isSunken ? layout.Between(1.4f, 2) : layout.Between(1.1f, 1.5f);
         const Quat turn = Euler(0, 0, layout.Between(-35, 35));
 
         const float first = seaBottom - spacing + spacing * float(i) + layout.Between(0, spacing / 2);
@@ -114,9 +115,8 @@ void BuildIsland(Node &root, std::string_view sea, int number)
         AddSprite(root, Art(sea, fmt::format("island_{}_surf", number)), sorting::scenery, islandSurf);
     root.Add<Island>().rend = land;
 
-    // Its shallows already reach into the view when it appears.
-    land.SetAlpha(0);
-    tween::Fade(land, 1, 0.3f);
+    // It drifts on while the ship is moored and the water stands still, which nobody should see.
+    root.Add<SceneryFade>(CubicPattern::ShouldScroll);
 
     constexpr float breath = 2.4f;
     Animator &animator = surf.GetNode().Add<Animator>();
@@ -129,7 +129,8 @@ void BuildIsland(Node &root, std::string_view sea, int number)
 
 void BuildPort(Node &root, std::string_view sea, int number)
 {
-    root.Add<Port>();
+    // After a short wave the last port is still astern, and makes way for this one.
+    root.Add<SceneryFade>([&port = root.Add<Port>()] { return Port::Active() == &port; });
 
     // A port appears within the view, so its coast closes in from beyond the screen's left edge.
     Node &coast = root.AddChild("Coast", {-12, 0, 0});

@@ -65,16 +65,18 @@ void AddWake(Node &root, const ShipPlan &plan, Sprite hull)
 {
     PlayerFakeWake &wake = root.AddChild("Wake").Add<PlayerFakeWake>();
     const float stern = hull.Point("stern").y;
-    wake.segmentsPerLane = 5;
-    wake.segmentGap = 2.4f;
+    wake.segmentsPerLane = 6;
+    wake.segmentGap = 1.8f;
     wake.backOffsetZ = stern + 1.5f;
     wake.sideOffsetX = plan.halfBeam - 0.35f;
     wake.sideOffsetZ = stern + 2.5f;
     wake.minVertexDistance = 0.5f;
-    wake.widthCurve = {{0, 0.2f}, {0.25f, 1.3f}, {1, 0.3f}};
-    wake.trailMaterial = {.sprite = Sprite::Get("fx/wake_strip"),
+    // Long, faint and soft, the trails of a lane overlap into one streak.
+    wake.trailTime = 2;
+    wake.widthCurve = {{0, 1.5f}, {1, 0.9f}};
+    wake.trailMaterial = {.sprite = Sprite::Get("fx/trail_strip"),
                           .colors = {{0, foamWhite.WithAlpha(0)},
-                                     {0.25f, foamWhite.WithAlpha(0.6f)},
+                                     {0.4f, foamWhite.WithAlpha(0.22f)},
                                      {1, foamWhite.WithAlpha(0)}}};
     // A ship that lies at the quay draws none.
     wake.enabledInSeaport = false;
@@ -118,9 +120,15 @@ void AddBowWave(Node &root, const ShipPlan &plan, Sprite hull)
     wave.spray = AddStream(root, {0, 0, stern + 1.5f}, churn, -1);
     Node &spray = wave.spray->GetNode();
 
-    ParticleSettings boil = Stream("fx/foam", 30 * plan.halfBeam, {0.5f, 1.3f}, {0.8f, 1.5f});
+    ParticleSettings boil = Stream("fx/foam", 30 * plan.halfBeam, {0.5f, 1.5f}, {0.9f, 1.6f});
     boil.box = {1.2f * plan.halfBeam, 0.3f};
     AddStream(spray, {0, 0, -0.8f}, boil, 1);
+
+    ParticleSettings streaks = Stream("fx/foam_streak", 8 * plan.halfBeam, {1.6f, 2.6f}, {0.3f, 0.5f});
+    streaks.box = {1.6f * plan.halfBeam, 0.3f};
+    streaks.angle = 0;
+    streaks.sizeOverLife = {{0, 1}, {0.6f, 1}, {1, 0.4f}};
+    AddStream(spray, {0, 0, -1.5f}, streaks, 1);
 
     // The bow wave runs on as the two arms of a V.
     for (const float side : {-1.0f, 1.0f})
@@ -167,7 +175,7 @@ void BuildShip(Node &root, const ShipPlan &plan)
     ShipVisual &visual = root.Add<ShipVisual>();
     visual.HitFlash = root.Add<HitFlash>();
     // Under steady fire the deck must stay readable.
-    visual.HitFlash->_flashMaxValue = 0.55f;
+    visual.HitFlash->_flashMaxValue = 0.35f;
     visual.GridContainer = root.AddChild("GridContainer", {plan.firstCell.x, 0, plan.firstCell.y});
     AddRadar(root, visual);
 }

@@ -80,16 +80,16 @@ Node &HowToPlayPart(Host panel, float y, std::string_view picture, std::string_v
 void BuildHowToPlay(Host canvas, FTUEManager &director)
 {
     Node &root = Hidden(Box(canvas, "HowToPlayPanel")).GetNode();
-    Backdrop(root);
-    Image &panel = Panel(root, OnScreen(540, 1030, 960, 1500));
+    Backdrop(root, 0.85f);
+    Image &panel = Panel(root, OnScreen(540, 915, 1000, 1750));
     Ribbon(panel, Hue::Blue, "How to play", At(0, -5, 720).From(anchor::top));
 
     auto &parts = root.Add<HowToPlayPanel>();
-    parts._panel1 = HowToPlayPart(panel, 480, "tutorial/how_to_pack", "Pack weapons onto your deck");
-    parts._panel2 = HowToPlayPart(panel, 35, "tutorial/how_to_merge", "Merge twins to make them stronger");
-    parts._panel3 = HowToPlayPart(panel, -410, "tutorial/how_to_fire", "In battle they fire by themselves");
+    parts._panel1 = HowToPlayPart(panel, 590, "tutorial/how_to_pack", "Pack weapons onto your deck");
+    parts._panel2 = HowToPlayPart(panel, 130, "tutorial/how_to_merge", "Merge twins to make them stronger");
+    parts._panel3 = HowToPlayPart(panel, -330, "tutorial/how_to_fire", "In battle they fire by themselves");
 
-    Button &next = Named("HowToPlayContinue", PushButton(root, Hue::Green, "", OnScreen(540, 160, 520, 150)));
+    Button &next = Named("HowToPlayContinue", PushButton(root, Hue::Green, "", OnScreen(540, 190, 520, 150)));
     director.HowToPlayPanel = root;
     director.HowToPlayContinueButton = next;
     director.HowToPlayContinueText = Text(next, "Continue", At(0, faceLift), 62).GetNode();

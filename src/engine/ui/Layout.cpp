@@ -135,8 +135,10 @@ void GridLayout::Arrange(Items items)
     const Vec2 step = _cellSize + _spacing;
     const int count = static_cast<int>(items.size());
     const float fitting = (Rect().Width() + _spacing.x + roundingSlack) / std::max(step.x, 1.0f);
-    const int columns = std::max(1, static_cast<int>(fitting));
-    const int rows = (count + columns - 1) / columns;
+    const int mostColumns = std::max(1, static_cast<int>(fitting));
+    const int rows = std::max(1, (count + mostColumns - 1) / mostColumns);
+    // Shared out evenly, so that no straggler has a row to itself.
+    const int columns = (count + rows - 1) / rows;
 
     for (int i = 0; i < count; ++i)
     {

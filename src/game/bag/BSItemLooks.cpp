@@ -1,5 +1,6 @@
 #include "game/bag/BSItemLooks.h"
 
+#include "engine/render/Material.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/Node.h"
@@ -64,6 +65,16 @@ void BSItemLooks::Swell()
     constexpr float swollenScale = 1.35f;
     Rest();
     tween::ScaleFromTo(GetNode(), swollenScale, 1, 0.35f).Eased(Ease::OutBack);
+}
+
+// While the deck is dimmed the plate keeps a dusky share of its colour, so that each item still stands on it
+// as a silhouette.
+void BSItemLooks::OnUpdate()
+{
+    constexpr float dusk = 0.9f;
+    Material &material = plate->GetMaterial();
+    material.SetColor("_HitEffectColor", plate->GetColor());
+    material.SetNumber("_HitEffectBlend", dusk * (1 - material.GetColor().r));
 }
 
 void BSItemLooks::Rest()

@@ -28,6 +28,8 @@ public:
     std::vector<Color> levelColors;
 
 private:
+    void OnUpdate() override;
+
     void Rest();
 };
 } // namespace gw
