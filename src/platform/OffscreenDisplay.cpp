@@ -35,16 +35,15 @@ OffscreenDisplay::Context::Context(int width, int height)
     : _device(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr))
 {
     if (!MakeContextCurrent(_device, width, height))
-    {
-        eglTerminate(_device);
         throw std::runtime_error("cannot draw offscreen: no OpenGL ES 3.0 driver");
-    }
 }
 
 OffscreenDisplay::Context::~Context()
 {
+    // The device stays open: closing it unloads the driver, which loses its own global allocations.
+    eglDestroySurface(_device, eglGetCurrentSurface(EGL_DRAW));
+    eglDestroyContext(_device, eglGetCurrentContext());
     eglMakeCurrent(_device, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    eglTerminate(_device);
 }
 
 OffscreenDisplay::OffscreenDisplay(int width, int height) : _context(width, height), _gl(width, height) {}
