@@ -4,8 +4,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Machine.h"
 #include "engine/core/Random.h"
-#include "engine/motion/Animated.h"
 #include "engine/input/Input.h"
+#include "engine/motion/Animated.h"
 #include "engine/motion/RoutineRunner.h"
 #include "engine/motion/TweenRunner.h"
 #include "engine/physics/Physics.h"
@@ -21,7 +21,9 @@ namespace gw
 // The stage comes last, so that its components go first, while every system that they use is still there.
 struct Engine::Systems
 {
-    explicit Systems(Platform &platform) : random(platform.Seed()), machine(platform), audio(platform), renderer(platform) {}
+    explicit Systems(Platform &platform)
+        : random(platform.Seed()), machine(platform), audio(platform), renderer(platform)
+    {}
 
     Clock clock;
     Random random;

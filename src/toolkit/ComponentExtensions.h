@@ -6,8 +6,8 @@
 // Copying one component's settings to another.
 namespace gw::ComponentExtensions
 {
-// Gives `comp` the values of `other`'s declared members. Null, with nothing copied, unless both are of exactly
-// the same type.
+// Gives `comp` the values of `other`'s declared members. Null, with nothing copied, unless both are of
+// exactly the same type.
 template <class T>
 T *GetCopyOf(Component &comp, const T &other)
 {

@@ -6,7 +6,8 @@ namespace gw::NavigationAgentExtensions
 {
 float GetPathRemainingDistance(const NavigationAgent &agent)
 {
-    if (agent.isPathPending || agent.pathStatus == NavigationAgent::PathStatus::Invalid || agent.corners.empty())
+    if (agent.isPathPending || agent.pathStatus == NavigationAgent::PathStatus::Invalid ||
+        agent.corners.empty())
         return std::numeric_limits<float>::max();
 
     float distance = 0;

@@ -14,7 +14,8 @@ std::vector<Node *> GetChildrenRecursively(const Node &t, int depth)
     {
         found.push_back(child);
         if (depth != 0)
-            std::ranges::copy(GetChildrenRecursively(*child, std::max(depth, 0) - 1), std::back_inserter(found));
+            std::ranges::copy(GetChildrenRecursively(*child, std::max(depth, 0) - 1),
+                              std::back_inserter(found));
     }
     return found;
 }

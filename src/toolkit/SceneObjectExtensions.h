@@ -41,7 +41,8 @@ T *GetComponentInChildrenUntilNextComponent(const Node &go)
     return found;
 }
 
-// One T of the node and of each descendant, depth first, never looking under a descendant that holds a TTarget.
+// One T of the node and of each descendant, depth first, never looking under a descendant that holds a
+// TTarget.
 template <class T, class TTarget>
 std::vector<T *> GetComponentsInChildrenUntilNextComponent(const Node &go)
 {

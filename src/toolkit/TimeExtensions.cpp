@@ -37,7 +37,8 @@ std::string ToDottedTimerStringForSeconds(float seconds)
 
 std::string ToDottedTimerStringForSeconds(TimeSpan tspan)
 {
-    return IsMoreThanADay(tspan) ? DaysText(tspan) : fmt::format("{}:{}", tspan.Hours(), MinutesAndSeconds(tspan));
+    return IsMoreThanADay(tspan) ? DaysText(tspan)
+                                 : fmt::format("{}:{}", tspan.Hours(), MinutesAndSeconds(tspan));
 }
 
 std::string ToPrefString(DateTime time)

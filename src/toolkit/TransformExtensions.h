@@ -59,7 +59,8 @@ void DestroyAllChildrenImmediate(Node &transform);
 // In the node's local space: encloses its origin, and two opposite corners of every mesh on or under it.
 Bounds GetLocalBoundsForObject(Node &t);
 
-// Of a list of pointers or Refs to components; the earliest of equally close ones, and null for an empty list.
+// Of a list of pointers or Refs to components; the earliest of equally close ones, and null for an empty
+// list.
 template <class Handle>
 auto *GetClosestObject(const std::vector<Handle> &allObject, Vec3 position)
 {

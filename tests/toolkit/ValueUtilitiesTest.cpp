@@ -26,8 +26,9 @@ TEST_F(Lists, EmptyListsAreHarmlessExceptToPickFrom)
     Shuffle(list);
     EXPECT_EQ(Peek(list), 0);
     EXPECT_THROW(GetRandom(list), std::out_of_range);
-    EXPECT_THAT([&] { GetNRandomItems(list, 1); }, testing::ThrowsMessage<std::invalid_argument>(
-                                                       "Count cannot be greater than the number of items in the list."));
+    EXPECT_THAT([&] { GetNRandomItems(list, 1); },
+                testing::ThrowsMessage<std::invalid_argument>(
+                    "Count cannot be greater than the number of items in the list."));
 
     AddNTimes(list, 7, 3);
     RemoveLast(list);
@@ -76,7 +77,8 @@ TEST(Maths, OnlyAFinishedValidPathHasALength)
     const std::vector<Vec3> corners{{0, 0, 0}, {3, 4, 0}, {3, 4, 2}};
     EXPECT_EQ(GetPathRemainingDistance({false, Partial, corners}), 7);
     EXPECT_EQ(GetPathRemainingDistance({false, Complete, {Vec3(1)}}), 0);
-    for (const NavigationAgent &agent : {NavigationAgent{true, Complete, corners}, {false, Invalid, corners}, {}})
+    for (const NavigationAgent &agent :
+         {NavigationAgent{true, Complete, corners}, {false, Invalid, corners}, {}})
         EXPECT_EQ(GetPathRemainingDistance(agent), std::numeric_limits<float>::max());
 }
 
@@ -105,8 +107,8 @@ TEST(Texts, LargeNumbersAreAbbreviatedOrGrouped)
 TEST(Texts, TheFirstNumberInATextIsScaled)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {"x12y", "x24y"},   {"1,5 kg", "3 kg"},       {"1,25", "2,5"},  {"+0.333%", "0.67%"}, {"50", "100"},
-        {"a1bc2d", "a2b"}, {"v1.2.3", "v1.2.3"}, {"wait...", "wait..."}, {"none", "none"}, {"", ""}};
+        {"x12y", "x24y"},  {"1,5 kg", "3 kg"},   {"1,25", "2,5"},        {"+0.333%", "0.67%"}, {"50", "100"},
+        {"a1bc2d", "a2b"}, {"v1.2.3", "v1.2.3"}, {"wait...", "wait..."}, {"none", "none"},     {"", ""}};
     for (const auto &[text, doubled] : cases)
         EXPECT_EQ(StringExtensions::ScaleFloat(text, 2), doubled);
 }

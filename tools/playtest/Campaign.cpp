@@ -34,7 +34,8 @@ void PrintRuns(const Logbook &logbook)
     {
         fmt::print("world {} {} with {} skills\n", run.world + 1, run.won ? "won" : "lost", run.skills);
         for (const Logbook::Wave &wave : run.waves)
-            fmt::print("    {:2.0f} s  crowd {:2}  power {:4}  damage {:3.0f}  hull {:3.0f}%\n", wave.seconds, wave.crowd, wave.power, wave.damageTaken, wave.hullShare * 100);
+            fmt::print("    {:2.0f} s  crowd {:2}  power {:4}  damage {:3.0f}  hull {:3.0f}%\n", wave.seconds,
+                       wave.crowd, wave.power, wave.damageTaken, wave.hullShare * 100);
     }
 }
 } // namespace

@@ -26,8 +26,8 @@ const std::map<std::string, void (*)(const Options &, Report &)> commands{
 // Throws a logic_error for anything that it does not understand.
 Options ReadOptions(std::span<const std::string> words)
 {
-    const std::map<std::string, Policy> policies{{"careful", Policy::Careful}, {"casual", Policy::Casual},
-                                                 {"careless", Policy::Careless}};
+    const std::map<std::string, Policy> policies{
+        {"careful", Policy::Careful}, {"casual", Policy::Casual}, {"careless", Policy::Careless}};
     Options options;
     for (auto word = words.begin(); word != words.end(); ++word)
     {

@@ -72,7 +72,8 @@ Node &BuildNodeContainer(UiRect &content)
 {
     const Vec2 fingertipToCorner{276, 498};
     const Vec2 corner = Vec2(buyButtonX, margin + nodeHeight / 2) + fingertipToCorner;
-    UiRect &head = Box(content, "Head", At(0, 0, corner.x * 2, corner.y).From(anchor::top).Pivoted(anchor::top));
+    UiRect &head =
+        Box(content, "Head", At(0, 0, corner.x * 2, corner.y).From(anchor::top).Pivoted(anchor::top));
     return Box(head, "Skills", At(0, 0).From(anchor::top)).GetNode();
 }
 } // namespace
@@ -90,13 +91,14 @@ void BuildSkillNode(Node &root)
 void BuildSkillPage(Node &canvas, MainMenuManager &menu)
 {
     const Vec2 away = menu.metaPageStartPos;
-    Image &page = Named("MetaPage", Panel(canvas, At(away.x, away.y, screenSize.x, screenSize.y),
-                                          "menu/background_skills"));
+    Image &page = Named(
+        "MetaPage", Panel(canvas, At(away.x, away.y, screenSize.x, screenSize.y), "menu/background_skills"));
     menu.MetaPage = page.Rect();
 
     auto &tree = page.GetNode().Add<SkillTreeManager>();
     tree.skillTreeConfig = &GameConfig::Current().skillTree;
-    const float chainHeight = float(tree.skillTreeConfig->Entries.size()) * nodeStep - (nodeStep - nodeHeight);
+    const float chainHeight =
+        float(tree.skillTreeConfig->Entries.size()) * nodeStep - (nodeStep - nodeHeight);
     ScrollView &scroller = Scroller(page, OnScreen(540, 980, screenSize.x, 1600), chainHeight + 2 * margin);
 
     auto &snap = scroller.GetNode().Add<ScrollSnap>();

@@ -12,7 +12,8 @@ void BuildSupport(Node &visual, Sprite art, ParticleSettings signs, Vec3 positio
     Part(visual, art, Tier::Top);
     signs.loops = true;
     signs.followsNode = true;
-    Particles(visual, std::move(signs), position).SetSorting(sorting::playerShip, static_cast<int>(Tier::Glow));
+    Particles(visual, std::move(signs), position)
+        .SetSorting(sorting::playerShip, static_cast<int>(Tier::Glow));
 }
 
 Curve SwellAndVanish()

@@ -156,7 +156,11 @@ void BuildCannon(Node &visual, int level)
     const Sprite barrel = Art("cannon_barrel", level);
     Node &gun = AddCarriage(visual, Art("cannon_base", level));
     AddBarrel(visual, gun, barrel,
-              {.state = "CannonAnimation", .firesAt = 0.35f, .recovery = 0.35f, .recoil = 0.35f, .flashSize = 1.15f});
+              {.state = "CannonAnimation",
+               .firesAt = 0.35f,
+               .recovery = 0.35f,
+               .recoil = 0.35f,
+               .flashSize = 1.15f});
     Particles(AddMuzzles(gun, barrel), GunSmoke(4, 1));
 }
 
@@ -164,9 +168,12 @@ void BuildMachineGun(Node &visual, int level)
 {
     const Sprite barrel = Art("machine_gun_barrel", level);
     Node &gun = AddTurret(visual, Art("machine_gun_base", level));
-    AddBarrel(
-        visual, gun, barrel,
-        {.state = "MachinegunAnimation", .firesAt = 0.1f, .recovery = 0.11f, .recoil = 0.18f, .flashSize = 0.7f});
+    AddBarrel(visual, gun, barrel,
+              {.state = "MachinegunAnimation",
+               .firesAt = 0.1f,
+               .recovery = 0.11f,
+               .recoil = 0.18f,
+               .flashSize = 0.7f});
     AddMuzzles(gun, barrel);
     Part(gun, Art("machine_gun_turret", level), Tier::Top);
     Particles(gun, Casings());

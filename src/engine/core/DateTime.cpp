@@ -110,7 +110,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text)
     const int hours = field(11), minutes = field(14), seconds = field(17);
     if (!day || hours > 23 || minutes > 59 || seconds > 59)
         return std::nullopt;
-    return DateTime(*day + ((hours * 60 + minutes) * 60 + seconds) * TimeSpan::ticksPerSecond, Kind::Unspecified);
+    return DateTime(*day + ((hours * 60 + minutes) * 60 + seconds) * TimeSpan::ticksPerSecond,
+                    Kind::Unspecified);
 }
 
 DateTime DateTime::operator+(TimeSpan span) const

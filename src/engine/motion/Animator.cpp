@@ -37,7 +37,9 @@ Animator::State &Animator::State::Move(Node &node, Vec3 offset, Curve curve)
 
 Animator::State &Animator::State::Turn(Node &node, Vec3 angles, Curve curve)
 {
-    const auto show = [&node, rest = node.LocalRotation()](Vec3 by) { node.SetLocalRotation(rest * Euler(by)); };
+    const auto show = [&node, rest = node.LocalRotation()](Vec3 by) {
+        node.SetLocalRotation(rest * Euler(by));
+    };
     _tracks.push_back({_animator.ChannelOf(node, Property::Rotation, show), angles, std::move(curve)});
     return *this;
 }

@@ -30,7 +30,9 @@ Vec2 Unit(Vec2 v)
 Span SpanAfter(int index, const std::vector<Vec2> &points, bool closed)
 {
     const int count = static_cast<int>(points.size());
-    const auto point = [&](int i) { return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    const auto point = [&](int i) {
+        return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)];
+    };
     const auto direction = [&](int i) {
         return Unit(Unit(point(i) - point(i - 1)) + Unit(point(i + 1) - point(i)));
     };

@@ -42,9 +42,9 @@ struct Proxy
     Bounds SweptBounds();
 };
 
-// Finds the colliders near a place. Each layer has one tree of bounding boxes for its triggers and one for its
-// plain colliders, and a tree catches up with what moved only when it is searched. So the swaying bag costs
-// nothing in battle, and the projectiles, which nobody looks for, never enter a tree at all.
+// Finds the colliders near a place. Each layer has one tree of bounding boxes for its triggers and one for
+// its plain colliders, and a tree catches up with what moved only when it is searched. So the swaying bag
+// costs nothing in battle, and the projectiles, which nobody looks for, never enter a tree at all.
 class ColliderIndex
 {
 public:

@@ -38,8 +38,9 @@ void Contacts::Report(ColliderIndex &index)
             FindEntries(*proxy, index);
 
     // Earliest first, so that a shot is spent on the first thing in its way.
-    std::ranges::sort(_entries, {},
-                      [](const Entry &each) { return std::tuple(each.when, each.trigger->id, each.other->id); });
+    std::ranges::sort(_entries, {}, [](const Entry &each) {
+        return std::tuple(each.when, each.trigger->id, each.other->id);
+    });
     for (const Entry &entry : _entries)
         if (entry.trigger->IsPresent() && entry.other->IsPresent())
             Tell(entry);

@@ -119,7 +119,8 @@ private:
         _rigid.setMassProps(mass, inertia);
 
         // A hull that goes further in a step than it is thick is swept, or it could pass through another.
-        const float halfWidth = volume.radius + std::min({volume.halfCore.x, volume.halfCore.y, volume.halfCore.z});
+        const float halfWidth =
+            volume.radius + std::min({volume.halfCore.x, volume.halfCore.y, volume.halfCore.z});
         _rigid.setCcdMotionThreshold(halfWidth);
         _rigid.setCcdSweptSphereRadius(halfWidth);
     }
@@ -132,8 +133,7 @@ private:
     btRigidBody _rigid{mass, nullptr, nullptr};
 };
 
-Crowd::Crowd() : _simulation(std::make_unique<Simulation>())
-{}
+Crowd::Crowd() : _simulation(std::make_unique<Simulation>()) {}
 
 Crowd::~Crowd() = default;
 
@@ -185,7 +185,8 @@ void Crowd::PartCrossedHulls()
 
     for (const auto &[one, other] : crossed)
     {
-        Vec3 away = Normalized(Flat(FromBullet(one->getCenterOfMassPosition() - other->getCenterOfMassPosition())));
+        Vec3 away =
+            Normalized(Flat(FromBullet(one->getCenterOfMassPosition() - other->getCenterOfMassPosition())));
         if (away == Vec3(0))
             away = Normalized({1, 0, 0.5f});
         const btVector3 slide = ToBullet(away * (partingSpeed * Clock::physicsStep));

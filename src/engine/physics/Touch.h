@@ -9,7 +9,7 @@ namespace gw
 {
 bool Touch(const Volume &a, const Volume &b);
 
-// How far `mover` gets along `travel`, as a share of it, before it touches `target`: 0 when they touch from the
-// start, and none when they never do.
+// How far `mover` gets along `travel`, as a share of it, before it touches `target`: 0 when they touch from
+// the start, and none when they never do.
 std::optional<float> FirstTouch(Volume mover, Vec3 travel, const Volume &target);
 } // namespace gw

@@ -45,8 +45,8 @@ protected:
     virtual void OnLateUpdate() { _idleIn |= lateUpdatePass; }
     // A collider of this node and `other` began to overlap, and one of them is a trigger.
     virtual void OnContact(Collider & /*other*/) {}
-    // The node's layer has changed, or its world pose has for the first time since it was last read. Only after
-    // Node::ReportMoves, and only for taking note: poses are in flux during the call.
+    // The node's layer has changed, or its world pose has for the first time since it was last read. Only
+    // after Node::ReportMoves, and only for taking note: poses are in flux during the call.
     virtual void OnMoved() {}
     // A drawable of this node, asked to by Drawable::ReportLeavingView, has left the camera's view.
     virtual void OnLeftView() {}

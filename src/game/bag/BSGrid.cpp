@@ -66,7 +66,8 @@ void BSGrid::AddCell(Int2 index)
     auto &records = State->CellStates;
     auto record = std::ranges::find(records, index, &BSGridCellState::Index);
     if (record == records.end())
-        record = records.insert(record, std::make_shared<BSGridCellState>(BSGridCellState{CellContentType::Empty, index}));
+        record = records.insert(
+            record, std::make_shared<BSGridCellState>(BSGridCellState{CellContentType::Empty, index}));
 
     Node &node = BSManager::Instance()->Mod.CellPrefab.Instantiate(&GetNode());
     node.SetLocalPosition({index.x, 0, index.y});

@@ -32,7 +32,8 @@ T *Below(const Node &node, Vec2 step, int layer)
 {
     constexpr float height = 10;
     constexpr float reach = 100;
-    const auto hit = Physics::CastRay({node.Position() + Vec3(step.x, height, step.y), -axis::up}, reach, MaskOf(layer));
+    const auto hit =
+        Physics::CastRay({node.Position() + Vec3(step.x, height, step.y), -axis::up}, reach, MaskOf(layer));
     return hit ? hit->collider->GetNode().Get<T>() : nullptr;
 }
 
@@ -72,7 +73,8 @@ BSGrid &BSGridItem::Grid()
     return *BSManager::Instance()->currentGrid;
 }
 
-BSGridItem &BSGridItem::Create(const gw::BSGridItemConfig &kind, std::shared_ptr<BSGridItemState> state, Node &parent)
+BSGridItem &BSGridItem::Create(const gw::BSGridItemConfig &kind, std::shared_ptr<BSGridItemState> state,
+                               Node &parent)
 {
     BSGridItem &item = *kind.Prefab.Instantiate(&parent).Get<BSGridItem>();
     item.BSGridItemConfig = &kind;
@@ -135,7 +137,8 @@ std::vector<BSGridItem *> BSGridItem::GetItemsOnCells(const CellList &cells)
 {
     std::vector<BSGridItem *> items;
     for (const auto &item : Grid().Items)
-        if (std::ranges::find_first_of(cells, item->State->CellIndices, {}, &BSGridCell::Index) != cells.end())
+        if (std::ranges::find_first_of(cells, item->State->CellIndices, {}, &BSGridCell::Index) !=
+            cells.end())
             items.push_back(item.Get());
     return items;
 }
@@ -182,7 +185,8 @@ BSGridItem *BSGridItem::FindMergeCandidate(const CellList &cells) const
     if (IsAtTopLevel() || below.size() != 1 || !IsMergeable(*below[0]->State))
         return nullptr;
 
-    const bool coversIt = std::ranges::is_permutation(cells, below[0]->State->CellIndices, {}, &BSGridCell::Index);
+    const bool coversIt =
+        std::ranges::is_permutation(cells, below[0]->State->CellIndices, {}, &BSGridCell::Index);
     return coversIt || BSManager::Instance()->Mod.SingleTouchToMerge ? below[0] : nullptr;
 }
 

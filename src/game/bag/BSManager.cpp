@@ -160,7 +160,8 @@ void BSManager::RealignInventoryItems()
             place += item->GetInventoryAutoAlignmentOffsets();
             item->SortIntoTray(slot);
         }
-        BSTransformTweenExtensions::TweenLocalMoveTo(child, {place, 0}, mod.InventoryMoveDuration, Ease::OutCubic);
+        BSTransformTweenExtensions::TweenLocalMoveTo(child, {place, 0}, mod.InventoryMoveDuration,
+                                                     Ease::OutCubic);
     }
 }
 

@@ -38,7 +38,8 @@ Routine ScrollSnap::SmoothScrollTo(float targetPos)
     constexpr float closeEnough = 0.001f;
     for (float position = scrollRect->VerticalPosition(); std::abs(targetPos - position) > closeEnough;)
     {
-        scrollRect->SetVerticalPosition(Lerp(position, targetPos, std::min(Clock::FrameTime() * scrollSpeed, 1.0f)));
+        scrollRect->SetVerticalPosition(
+            Lerp(position, targetPos, std::min(Clock::FrameTime() * scrollSpeed, 1.0f)));
         position = scrollRect->VerticalPosition();
         co_await NextFrame();
         if (scrollRect->VerticalPosition() != position)

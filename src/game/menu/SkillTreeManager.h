@@ -14,8 +14,8 @@ class SkillTreeUpgradeUI;
 struct KZSkillTreeConfig;
 struct SkillTreeEntry;
 
-// The chain of permanent upgrades on the menu's meta page. It builds a node for each, offers the one after the
-// last that was bought, and sells it for meta gold.
+// The chain of permanent upgrades on the menu's meta page. It builds a node for each, offers the one after
+// the last that was bought, and sells it for meta gold.
 class SkillTreeManager final : public Singleton<SkillTreeManager>
 {
 public:
@@ -36,7 +36,8 @@ public:
     Ref<SkillTreeUpgradeUI> NextUpgradeUI() const { return _nextUpgradeUI; }
     bool CanBuyNextUpgrade() const;
 
-    // The price, the upgrade and the purchase are stored in one frame, and so together. The animation follows.
+    // The price, the upgrade and the purchase are stored in one frame, and so together. The animation
+    // follows.
     void OnUpgradePurchased(SkillTreeUpgradeUI &nextUI);
 
 private:

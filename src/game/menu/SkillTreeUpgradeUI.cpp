@@ -24,7 +24,8 @@ void SkillTreeUpgradeUI::Init(const SkillTreeEntry &entry)
 
 bool SkillTreeUpgradeUI::CanBeBought() const
 {
-    return !SkillTreeManager::IsUnlocked(*_entry) && MainMenuManager::Instance()->Gold() >= _entry->UpgradePrice;
+    return !SkillTreeManager::IsUnlocked(*_entry) &&
+           MainMenuManager::Instance()->Gold() >= _entry->UpgradePrice;
 }
 
 void SkillTreeUpgradeUI::UpdateButtonInteractability()
@@ -37,7 +38,8 @@ void SkillTreeUpgradeUI::UpdateButtonInteractability()
     _upgradePriceText->SetColor(canBeBought ? colors::white : tooDear);
 }
 
-void SkillTreeUpgradeUI::Unlock(float fillDuration, float lockFadeDuration, bool instant, Tween::Callback onComplete)
+void SkillTreeUpgradeUI::Unlock(float fillDuration, float lockFadeDuration, bool instant,
+                                Tween::Callback onComplete)
 {
     KillTweens();
     if (instant)
@@ -46,21 +48,21 @@ void SkillTreeUpgradeUI::Unlock(float fillDuration, float lockFadeDuration, bool
     const auto fill = [fillDuration](Image &image, float share) {
         return tween::Fill(image, 1, share * fillDuration).Eased(Ease::Linear);
     };
-    _unlockSequence =
-        Sequence()
-            .Append(fill(*_lineFill, 0.1f))
-            .Append(fill(*_centerFill, 0.2f))
-            .Join(fill(*_centerOuterFill, 0.2f))
-            .Append(tween::Tint(*_lockIcon, colors::white.WithAlpha(0), 0.2f * lockFadeDuration).Eased(Ease::Linear))
-            .AppendCall([this] {
-                _checkmarkIcon->GetNode().SetActive(true);
-                tween::Scale(_checkmarkIcon->GetNode(), 1.0f, 0.1f);
-            })
-            .OnComplete([this, onComplete] {
-                ApplyUnlockedVisuals();
-                if (onComplete)
-                    onComplete();
-            });
+    _unlockSequence = Sequence()
+                          .Append(fill(*_lineFill, 0.1f))
+                          .Append(fill(*_centerFill, 0.2f))
+                          .Join(fill(*_centerOuterFill, 0.2f))
+                          .Append(tween::Tint(*_lockIcon, colors::white.WithAlpha(0), 0.2f * lockFadeDuration)
+                                      .Eased(Ease::Linear))
+                          .AppendCall([this] {
+                              _checkmarkIcon->GetNode().SetActive(true);
+                              tween::Scale(_checkmarkIcon->GetNode(), 1.0f, 0.1f);
+                          })
+                          .OnComplete([this, onComplete] {
+                              ApplyUnlockedVisuals();
+                              if (onComplete)
+                                  onComplete();
+                          });
     SoundManager::Play("Select");
 }
 

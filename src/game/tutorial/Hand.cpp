@@ -17,11 +17,12 @@ void Hand::Init(Node &target)
 
     constexpr float frameSeconds = 0.1f;
     _frame = 0;
-    _clickSequence = Sequence()
-                         .AppendCall([this] { _hand->SetSprite(_handSprites[_frame++ % _handSprites.size()]); })
-                         .AppendInterval(frameSeconds)
-                         .Looped(forever)
-                         .InRealTime()
-                         .OwnedBy(*this);
+    _clickSequence =
+        Sequence()
+            .AppendCall([this] { _hand->SetSprite(_handSprites[_frame++ % _handSprites.size()]); })
+            .AppendInterval(frameSeconds)
+            .Looped(forever)
+            .InRealTime()
+            .OwnedBy(*this);
 }
 } // namespace gw

@@ -82,12 +82,13 @@ Routine HelicopterBehavior::ExecuteWithDelayCR(Ref<ItemController> item)
 void HelicopterBehavior::StartShooting(ItemController &item)
 {
     _target = nullptr;
-    const Tween shooting = Sequence()
-                               .AppendCall([this, &item, keptAlive = shared_from_this()] { TurnAndShoot(item); })
-                               .AppendInterval(shotInterval)
-                               .Looped(forever)
-                               .Delayed(climbTime)
-                               .OwnedBy(*item.ItemVisual);
+    const Tween shooting =
+        Sequence()
+            .AppendCall([this, &item, keptAlive = shared_from_this()] { TurnAndShoot(item); })
+            .AppendInterval(shotInterval)
+            .Looped(forever)
+            .Delayed(climbTime)
+            .OwnedBy(*item.ItemVisual);
     tween::After(*item.ItemVisual, landingStart, [shooting] { shooting.Kill(); }).InRealTime();
 }
 
@@ -104,9 +105,10 @@ void HelicopterBehavior::TurnAndShoot(ItemController &item)
     const Vec3 direction = Flat(_target->GetNode().Position() - turret.Position());
     const float angle = -Heading(direction);
     const float seconds = std::abs(AngleDelta(EulerAngles(turret.LocalRotation()).z, angle)) / turnRate;
-    _turn = tween::LocalRotate(turret, {0, 0, angle}, seconds)
-                .Eased(Ease::OutSine)
-                .OnComplete([this, &item, direction, keptAlive = shared_from_this()] { Shoot(item, direction); });
+    _turn =
+        tween::LocalRotate(turret, {0, 0, angle}, seconds)
+            .Eased(Ease::OutSine)
+            .OnComplete([this, &item, direction, keptAlive = shared_from_this()] { Shoot(item, direction); });
 }
 
 void HelicopterBehavior::Shoot(ItemController &item, Vec3 direction) const

@@ -25,9 +25,12 @@ std::shared_ptr<IItemBehavior> ItemBehaviorFactory::Create(const ItemConfig &con
 {
     switch (config.category)
     {
-    case ItemCategory::Support: return std::make_shared<SupportBehavior>(config.supportType);
-    case ItemCategory::Attack: return AttackBehaviorFactory::Create(config.type);
-    default: return std::make_shared<NullBehavior>();
+    case ItemCategory::Support:
+        return std::make_shared<SupportBehavior>(config.supportType);
+    case ItemCategory::Attack:
+        return AttackBehaviorFactory::Create(config.type);
+    default:
+        return std::make_shared<NullBehavior>();
     }
 }
 
@@ -35,15 +38,24 @@ std::shared_ptr<IItemBehavior> AttackBehaviorFactory::Create(ItemType type)
 {
     switch (type)
     {
-    case ItemType::MachineGun: return std::make_shared<MachineGunBehavior>();
-    case ItemType::Cannon: return std::make_shared<CannonGunBehavior>();
-    case ItemType::BigCannon: return std::make_shared<BigCannonGunBehavior>();
-    case ItemType::FighterJet: return std::make_shared<FighterJetBehavior>();
-    case ItemType::Drone: return std::make_shared<DroneBehavior>();
-    case ItemType::Helicopter: return std::make_shared<HelicopterBehavior>();
-    case ItemType::Sniper: return std::make_shared<SniperGunBehavior>();
-    case ItemType::Laser: return std::make_shared<LaserGunBehavior>();
-    default: return std::make_shared<NullBehavior>();
+    case ItemType::MachineGun:
+        return std::make_shared<MachineGunBehavior>();
+    case ItemType::Cannon:
+        return std::make_shared<CannonGunBehavior>();
+    case ItemType::BigCannon:
+        return std::make_shared<BigCannonGunBehavior>();
+    case ItemType::FighterJet:
+        return std::make_shared<FighterJetBehavior>();
+    case ItemType::Drone:
+        return std::make_shared<DroneBehavior>();
+    case ItemType::Helicopter:
+        return std::make_shared<HelicopterBehavior>();
+    case ItemType::Sniper:
+        return std::make_shared<SniperGunBehavior>();
+    case ItemType::Laser:
+        return std::make_shared<LaserGunBehavior>();
+    default:
+        return std::make_shared<NullBehavior>();
     }
 }
 } // namespace gw

@@ -32,8 +32,8 @@ void ReleaseIcon(UIParticleType kind, Ref<ItemCard> card)
         run->SetInGameGold(run->InGameGold() + 1);
     }
     if (card)
-        UIParticleController::Instance()->PlayFloatUpFadeFromRect(kind, card->GetNode(), iconRise, iconLife, 1,
-                                                                  0, iconScale);
+        UIParticleController::Instance()->PlayFloatUpFadeFromRect(kind, card->GetNode(), iconRise, iconLife,
+                                                                  1, 0, iconScale);
 }
 
 void CommitWithIcons(ItemController &item, UIParticleType kind)
@@ -84,10 +84,14 @@ void SupportBehavior::Execute(ItemController &item)
     PlayerShipController &ship = *GameManager::Instance()->PlayerShip;
     switch (_type)
     {
-    case ItemSupportType::ShieldAura: return ChargeShield(item, ship);
-    case ItemSupportType::HPRepair: return RepairHull(item, ship);
-    case ItemSupportType::CoinGen: return MintCoins(item);
-    case ItemSupportType::None: return;
+    case ItemSupportType::ShieldAura:
+        return ChargeShield(item, ship);
+    case ItemSupportType::HPRepair:
+        return RepairHull(item, ship);
+    case ItemSupportType::CoinGen:
+        return MintCoins(item);
+    case ItemSupportType::None:
+        return;
     }
 }
 } // namespace gw

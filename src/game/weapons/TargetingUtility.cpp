@@ -124,7 +124,8 @@ std::vector<Enemy> TargetingUtility::GetTopEnemiesVisible(Vec3 origin, float ran
     return Nearest(candidates, origin, maxCount);
 }
 
-Enemy TargetingUtility::GetRandomAmongTopEnemiesVisible(Vec3 origin, float range, int topN, float viewportMargin)
+Enemy TargetingUtility::GetRandomAmongTopEnemiesVisible(Vec3 origin, float range, int topN,
+                                                        float viewportMargin)
 {
     const std::vector<Enemy> enemies = GetTopEnemiesVisible(origin, range, topN, viewportMargin);
     return enemies.empty() ? nullptr : enemies[Random::Below(static_cast<int>(enemies.size()))];

@@ -31,9 +31,9 @@ TEST_F(DateTimeTest, ThePackedFormKeepsTicksAndKind)
 
 TEST_F(DateTimeTest, GarbageIsNoDate)
 {
-    for (const char *text : {"", "soon", "12x", "-1", "4611686018427387903", "99999999999999999999",
-                             "02/30/2026 00:00:00", "01/01/0000 00:00:00", "01/01/2026 24:00:00",
-                             "-1/01/2026 00:00:00", "01/01/2026 00:00:00 "})
+    for (const char *text :
+         {"", "soon", "12x", "-1", "4611686018427387903", "99999999999999999999", "02/30/2026 00:00:00",
+          "01/01/0000 00:00:00", "01/01/2026 24:00:00", "-1/01/2026 00:00:00", "01/01/2026 00:00:00 "})
     {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
         EXPECT_FALSE(DateTime::ParsePacked(text)) << text;

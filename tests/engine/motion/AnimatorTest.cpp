@@ -92,7 +92,8 @@ TEST_F(AnimatorTest, UnknownNamesAreErrorsAndALostNodeIsNot)
     animator.Play("Spin");
     animator.CrossFade("Dance", 0.1f);
     animator.SetTrigger("Sneeze");
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Dance"), testing::HasSubstr("Sneeze")));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Dance"), testing::HasSubstr("Sneeze")));
     barrel.Destroy();
     Step(3);
     EXPECT_EQ(animator.CurrentState(), "Spin");

@@ -315,8 +315,8 @@ TEST_F(PhysicsTest, BoatsPushOneAnotherEvenAtFullBoostButNotAircraft)
 
 TEST_F(PhysicsTest, BoatsLaunchedOnTopOfOneAnotherPartGentlyAndStayLevel)
 {
-    const Shape hulls[] = {Shape::Capsule(0.5f, 3, Shape::Along::Z), Shape::Box({1, 4, 3}), Shape::Box({1, 0.4f, 3}),
-                           Shape::Sphere(0.5f)};
+    const Shape hulls[] = {Shape::Capsule(0.5f, 3, Shape::Along::Z), Shape::Box({1, 4, 3}),
+                           Shape::Box({1, 0.4f, 3}), Shape::Sphere(0.5f)};
     for (const Shape &hull : hulls)
         for (const float heading : {0.0f, 90.0f})
         {
