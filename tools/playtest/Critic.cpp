@@ -29,7 +29,8 @@ bool IsInView(const Component &thing, float margin)
 
 float Critic::operator()()
 {
-    constexpr float forEnemy = 1, forKind = 1.5f, forIsland = 3, forExplosion = 4, forFlash = -5;
+    constexpr float forEnemy = 1, forKind = 1.5f, forIsland = 3, forExplosion = 6, forFlash = -5;
+    constexpr float elbowRoom = 2.5f;
     constexpr int firstBusyWave = 3;
     const Ref<GameManager> run = GameManager::Instance();
     if (!run || run->CurrentPhaseType() != PhaseType::Battle || (_sea && !(*run.*_sea)->IsActive()) ||
@@ -40,13 +41,19 @@ float Critic::operator()()
     appeal += IsShipFlashing() ? forFlash : 0;
     bool showsBoss = false;
     std::set<std::string_view> kinds;
+    std::vector<Vec3> places;
     for (const Ref<EnemyController> &enemy : WorldManager::Instance()->AllEnemiesAlive())
     {
         const bool isBoss = enemy && enemy->config->enemyName.starts_with("Boss");
         if (!enemy || !IsInView(*enemy, isBoss ? 160 : 70))
             continue;
         showsBoss |= isBoss;
-        appeal += forEnemy + (kinds.insert(enemy->config->enemyName).second ? forKind : 0);
+        const Vec3 place = Flat(enemy->GetNode().Position());
+        const bool isInAHeap =
+            std::ranges::any_of(places, [&](Vec3 other) { return Distance(place, other) < elbowRoom; });
+        places.push_back(place);
+        appeal += (isInAHeap ? -forEnemy / 2 : forEnemy) +
+                  (kinds.insert(enemy->config->enemyName).second ? forKind : 0);
     }
     if (std::ranges::any_of(WorldManager::Instance()->AllIslands(),
                             [](const Ref<Island> &island) { return island && IsInView(*island, 100); }))
