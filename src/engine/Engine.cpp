@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Machine.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -52,6 +53,7 @@ void Engine::Start()
 {
     _systems->store.emplace(_platform.SaveFolder());
     _systems->stage.LoadFirstScene();
+    RethrowAssetError();
 }
 
 void Engine::RunFrame()
@@ -85,6 +87,7 @@ void Engine::RunFrame()
     systems.stage.DestroyDoomed();
     systems.stage.ChangeSceneIfAsked();
     systems.store->EndFrame();
+    RethrowAssetError();
 }
 
 void Engine::StepPhysics()

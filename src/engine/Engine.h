@@ -25,7 +25,7 @@ public:
 
     static Platform &GetPlatform() { return Current()._platform; }
 
-    // Opens the store and loads the first scene.
+    // Opens the store and loads the first scene. This and a frame throw when an asset turns out to be broken.
     void Start();
     void RunFrame();
     // Lets everything save, takes the scene down and commits the store.

@@ -3,8 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/UiRect.h"
-
-#include <filesystem>
+#include "platform/Folders.h"
 
 namespace gw
 {
@@ -14,9 +13,7 @@ Vec2 ScreenPointOf(const Node &node)
     return rect ? rect->ScreenArea().Center() : Vec2(Camera::Main()->WorldToScreen(node.Position()));
 }
 
-HeadlessPlatform::HeadlessPlatform()
-    : assetFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets")
-{}
+HeadlessPlatform::HeadlessPlatform() : assetFolder(FindAssetFolder()) {}
 
 void HeadlessPlatform::Tap(Vec2 point)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/Speaker.h"
+#include "engine/audio/Waveform.h"
 
 #include <algorithm>
 #include <string_view>

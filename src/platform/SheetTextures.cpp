@@ -16,18 +16,20 @@ namespace
 
 constexpr int idleFramesAllowed = 300;
 
-// A strip at a time, so that a large sheet is never in memory twice.
-void UploadLevel(std::istream &file, int level, int width, int height)
+// A strip at a time, so that a large sheet is never in memory twice. Returns the level's checksum.
+std::uint32_t UploadLevel(std::istream &file, int level, int width, int height)
 {
     constexpr int stripRows = 32;
     std::vector<char> strip(sizeof(Rgba8) * width * stripRows);
+    std::uint32_t checksum = 0;
     for (int row = 0; row < height; row += stripRows)
     {
         const int rows = std::min(stripRows, height - row);
-        if (file.read(strip.data(), sizeof(Rgba8) * width * rows))
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            strip.data());
+        file.read(strip.data(), sizeof(Rgba8) * width * rows);
+        checksum += sheet_format::Checksum(strip.data(), width * rows);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
     }
+    return checksum;
 }
 
 GLuint Load(const Sheet &sheet)
@@ -42,12 +44,13 @@ GLuint Load(const Sheet &sheet)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     std::ifstream file(sheet.file, std::ios::binary);
+    std::uint32_t checksum = 0;
     for (int level = 0; level < sheet_format::levels; ++level)
-        UploadLevel(file, level, sheet.width >> level, sheet.height >> level);
-    if (!file)
+        checksum += UploadLevel(file, level, sheet.width >> level, sheet.height >> level);
+    if (!file || checksum != sheet.checksum)
     {
         glDeleteTextures(1, &texture);
-        throw AssetError(sheet.file, "missing or cut short");
+        throw AssetError(sheet.file, file ? "damaged" : "missing or cut short");
     }
     return texture;
 }

@@ -5,7 +5,7 @@
 namespace gw::LayerMaskExtensions
 {
 // Layer numbers wrap around at 32.
-constexpr bool Contains(LayerMask mask, int layer)
+constexpr bool Contains(LayerSet mask, int layer)
 {
     return (mask & MaskOf(layer)) != 0;
 }

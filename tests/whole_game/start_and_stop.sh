@@ -27,11 +27,25 @@ xdotool windowunmap --sync "$window"
 sleep 0.3
 stop_game TERM
 
-echo "Installed, it runs from any folder, and names an asset that is missing"
+echo "Installed, it runs from any folder"
 cmake --install "$(dirname "$gunwale")" --prefix "$work/prefix" >/dev/null
 gunwale=$work/prefix/bin/gunwale
 cd /
 start_game
 stop_game TERM
-rm "$work/prefix/share/gunwale/sounds/Victory-1.wav"
-expect_refusal Victory-1.wav
+
+echo "It names an asset that is missing, cut short or garbage"
+# A sheet's texels are read when it is first drawn, by which time the log holds other lines.
+# shellcheck disable=SC2016 # The inner shell expands it.
+errors_only=(bash -o pipefail -c '"$0" 2>&1 | grep ^error:' "$gunwale")
+for asset in icon.png art/sheets.json art/splash.sheet sounds/Cannon-2.wav sounds/Cannon.variants; do
+    file=$work/prefix/share/gunwale/$asset
+    mv "$file" "$work/whole"
+    expect_refusal "$asset" "${errors_only[@]}"
+    size=$(stat -c %s "$work/whole")
+    head -c $((size / 4)) "$work/whole" >"$file"
+    expect_refusal "$asset" "${errors_only[@]}"
+    head -c "$size" /dev/zero | tr '\0' x >"$file"
+    expect_refusal "$asset" "${errors_only[@]}"
+    mv "$work/whole" "$file"
+done

@@ -1,3 +1,4 @@
+#include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"

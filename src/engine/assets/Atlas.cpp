@@ -34,7 +34,7 @@ Sheet ReadSheet(const json &entry, const std::string &folder)
 {
     const Int2 size = PairAt(entry.at("size"));
     const Sheet sheet{folder + "/" + entry.at("name").get<std::string>() + sheet_format::extension, size.x,
-                      size.y};
+                      size.y, entry.at("checksum")};
 
     std::uintmax_t bytes = 0;
     for (int level = 0; level < sheet_format::levels; ++level)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace gw
@@ -11,6 +12,7 @@ struct Sheet
     std::string file;
     int width = 0;
     int height = 0;
+    std::uint32_t checksum = 0;
 };
 
 } // namespace gw

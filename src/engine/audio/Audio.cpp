@@ -1,30 +1,34 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/Platform.h"
+#include "engine/core/AssetError.h"
 
 #include <fmt/core.h>
 
 #include <array>
-#include <filesystem>
+#include <fstream>
 
 namespace gw
 {
-const AudioClip &Audio::Clip(std::string_view name)
+const Waveform &Audio::Clip(std::string_view name)
 {
     Audio &audio = Current();
     auto found = audio._clips.find(name);
     if (found == audio._clips.end())
-        found = audio._clips.emplace(name, ReadAudioClip(audio.FileOf(name))).first;
+        found = audio._clips.emplace(name, ReadWaveform(audio.FileOf(name, "wav"))).first;
     return found->second;
 }
 
-std::vector<const AudioClip *> Audio::Variants(std::string_view recipe)
+std::vector<const Waveform *> Audio::Variants(std::string_view recipe)
 {
-    std::vector<const AudioClip *> variants;
-    const auto nextName = [&] { return fmt::format("{}-{}", recipe, variants.size() + 1); };
-    do
-        variants.push_back(&Clip(nextName()));
-    while (std::filesystem::exists(Current().FileOf(nextName())));
+    const std::string listing = Current().FileOf(recipe, "variants");
+    int count = 0;
+    if (!(std::ifstream(listing) >> count) || count < 1)
+        throw AssetError(listing, "is missing or does not hold a number");
+
+    std::vector<const Waveform *> variants;
+    for (int number = 1; number <= count; ++number)
+        variants.push_back(&Clip(fmt::format("{}-{}", recipe, number)));
     return variants;
 }
 
@@ -46,8 +50,8 @@ Speaker *Audio::GetSpeaker()
     return Current()._platform.GetSpeaker();
 }
 
-std::string Audio::FileOf(std::string_view clipName) const
+std::string Audio::FileOf(std::string_view name, std::string_view extension) const
 {
-    return fmt::format("{}/sounds/{}.wav", _platform.AssetFolder(), clipName);
+    return fmt::format("{}/sounds/{}.{}", _platform.AssetFolder(), name, extension);
 }
 } // namespace gw

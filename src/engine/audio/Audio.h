@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/HapticPreset.h"
+#include "engine/audio/Waveform.h"
 #include "engine/core/System.h"
 
 #include <map>
@@ -20,9 +20,9 @@ public:
 
     // "Cannon-2" is the second variant of the recipe "Cannon". Throws an AssetError when there is no such
     // clip.
-    static const AudioClip &Clip(std::string_view name);
+    static const Waveform &Clip(std::string_view name);
     // Every variant of a recipe; at least one.
-    static std::vector<const AudioClip *> Variants(std::string_view recipe);
+    static std::vector<const Waveform *> Variants(std::string_view recipe);
 
     static void PlayHaptic(HapticPreset preset);
 
@@ -30,9 +30,9 @@ public:
     static Speaker *GetSpeaker();
 
 private:
-    std::string FileOf(std::string_view clipName) const;
+    std::string FileOf(std::string_view name, std::string_view extension) const;
 
     Platform &_platform;
-    std::map<std::string, AudioClip, std::less<>> _clips;
+    std::map<std::string, Waveform, std::less<>> _clips;
 };
 } // namespace gw

@@ -4,12 +4,12 @@
 
 namespace gw
 {
-struct AudioClip;
+struct Waveform;
 
 // A clip and how to play it. The engine keeps the clip for as long as it runs.
 struct Sound
 {
-    const AudioClip *clip = nullptr;
+    const Waveform *clip = nullptr;
     float volume = 1;
     // Above 1 is higher and shorter.
     float pitch = 1;

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -44,17 +43,4 @@ public:
     static void SetSink(Sink sink);
 };
 
-// The safety net around game code: what it throws becomes an error line, and the game goes on.
-template <class Call>
-void Guarded(Call &&call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception &error)
-    {
-        Log::Write(Severity::Error, error.what());
-    }
-}
 } // namespace gw

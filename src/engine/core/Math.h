@@ -79,6 +79,10 @@ inline Vec3 Flat(Vec3 v)
 }
 // Zero for a vector too short to have a direction.
 Vec3 Normalized(Vec3 v);
+inline Vec2 DirectionOf(Vec2 v)
+{
+    return Vec2(Normalized(Vec3(v, 0)));
+}
 // The compass heading of a direction in 0..360: 0 along +Z, 90 along +X.
 float Heading(Vec3 direction);
 Vec3 FromHeading(float heading);

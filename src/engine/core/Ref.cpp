@@ -12,6 +12,7 @@ struct Counters
     std::deque<std::uint32_t> all;
     std::vector<std::uint32_t *> free;
     std::uint64_t objectsMade = 0;
+    std::uint64_t objectsDestroyed = 0;
 };
 
 // Never destroyed: static handles and objects may use it until the very end of the program.
@@ -35,6 +36,13 @@ Object::Object()
 Object::~Object()
 {
     ++*_generation;
-    TheCounters().free.push_back(_generation);
+    Counters &counters = TheCounters();
+    ++counters.objectsDestroyed;
+    counters.free.push_back(_generation);
+}
+
+std::uint64_t Object::DestroyedCount()
+{
+    return TheCounters().objectsDestroyed;
 }
 } // namespace gw

@@ -19,6 +19,8 @@ public:
 
     // Grows with every object made, so it gives the order of creation.
     std::uint64_t Serial() const { return _serial; }
+    // While this stays the same, no handle has gone bad.
+    static std::uint64_t DestroyedCount();
 
 private:
     template <class>

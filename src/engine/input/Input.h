@@ -26,7 +26,6 @@ public:
     static bool KeyReleased(char key);
 
     // There is only ever one pointer. With multi-touch a second press takes it over; without, it is ignored.
-    static bool IsMultiTouchEnabled() { return Current()._multiTouch; }
     static void SetMultiTouchEnabled(bool enabled) { Current()._multiTouch = enabled; }
 
     // The frame loop's steps: queue what the platform reports, take this frame's share of it, and after the

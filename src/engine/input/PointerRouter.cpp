@@ -1,6 +1,6 @@
 #include "engine/input/PointerRouter.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -13,7 +13,7 @@ namespace
 {
 bool IsListening(const Ref<Component> &component)
 {
-    return component && component->IsRunning() && !component->IsDoomed();
+    return component && component->IsLive();
 }
 
 // The nearest listening component of this kind, on the node or above it.

@@ -1,7 +1,7 @@
 #include "engine/motion/Animated.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 
 namespace gw
 {
@@ -16,7 +16,7 @@ void Animations::Advance()
     const float seconds = Clock::FrameTime();
     // By index: advancing one may wake others.
     for (std::size_t i = 0; i < _members.size(); ++i)
-        if (Animated *member = _members[i].Get(); member && member->IsRunning() && !member->IsDoomed())
+        if (Animated *member = _members[i].Get(); member && member->IsLive())
             Guarded([&] { member->Advance(seconds); });
 }
 } // namespace gw

@@ -22,12 +22,6 @@ Animator::State &Animator::State::Looped()
     return *this;
 }
 
-Animator::State &Animator::State::Then(std::string nextState)
-{
-    _next = std::move(nextState);
-    return *this;
-}
-
 Animator::State &Animator::State::Move(Node &node, Vec3 offset, Curve curve)
 {
     const auto show = [&node, rest = node.LocalPosition()](Vec3 by) { node.SetLocalPosition(rest + by); };
@@ -144,8 +138,6 @@ void Animator::Advance(float seconds)
     _fadeLeft = std::max(_fadeLeft - seconds, 0.0f);
     _moving = repeats || _time < state._length || _fadeLeft > 0;
     ShowPose();
-    if (!_moving && !state._next.empty())
-        Play(state._next);
 }
 
 void Animator::FireTrigger()

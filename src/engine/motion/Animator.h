@@ -18,8 +18,7 @@ namespace gw
 // animator holds still and lets go of the nodes.
 //
 //     animator.AddState("Fire", 0.4f).Move(barrel, {0, -0.2f, 0}, {{0, 0}, {0.05f, 1}, {0.4f, 0}});
-//     animator.AddState("Hover", 0.25f).Looped().Turn(rotor, {0, 0, 360}, Curve::Linear({{0, 0}, {0.25f,
-//     1}}));
+//     animator.AddState("Hover", 1).Looped().Turn(rotor, {0, 0, 360}, Curve::Linear({{0, 0}, {1, 1}}));
 class Animator final : public Animated
 {
 public:
@@ -35,9 +34,8 @@ public:
             : _animator(animator), _name(std::move(name)), _length(length)
         {}
 
-        // Without either of these, a state plays once and holds its last pose.
+        // Without this, a state plays once and holds its last pose.
         State &Looped();
-        State &Then(std::string nextState);
 
         State &Move(Node &node, Vec3 offset, Curve curve);
         State &Turn(Node &node, Vec3 angles, Curve curve);
@@ -60,7 +58,6 @@ public:
         std::string _name;
         float _length;
         bool _looped = false;
-        std::string _next;
         std::vector<Track> _tracks;
     };
 

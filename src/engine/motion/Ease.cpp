@@ -9,11 +9,9 @@ float Eased(Ease ease, float t)
     using namespace glm;
     // In the order of the enum.
     static constexpr float (*curves[])(const float &) = {
-        linearInterpolation, sineEaseIn,         sineEaseOut,      sineEaseInOut,  quadraticEaseIn,
-        quadraticEaseOut,    quadraticEaseInOut, cubicEaseIn,      cubicEaseOut,   cubicEaseInOut,
-        quarticEaseIn,       quarticEaseOut,     quarticEaseInOut, circularEaseIn, circularEaseOut,
-        circularEaseInOut,   backEaseIn,         backEaseOut,      backEaseInOut,  elasticEaseIn,
-        elasticEaseOut,      elasticEaseInOut};
+        linearInterpolation, sineEaseIn,         sineEaseOut, sineEaseInOut, quadraticEaseIn,
+        quadraticEaseOut,    quadraticEaseInOut, cubicEaseIn, cubicEaseOut,  quarticEaseIn,
+        circularEaseOut,     circularEaseInOut,  backEaseIn,  backEaseOut,   elasticEaseOut};
     return t <= 0 ? 0 : t >= 1 ? 1 : curves[static_cast<int>(ease)](t);
 }
 } // namespace gw

@@ -13,19 +13,12 @@ enum class Ease
     InOutQuad,
     InCubic,
     OutCubic,
-    InOutCubic,
     InQuart,
-    OutQuart,
-    InOutQuart,
-    InCirc,
     OutCirc,
     InOutCirc,
     InBack,
     OutBack,
-    InOutBack,
-    InElastic,
-    OutElastic,
-    InOutElastic
+    OutElastic
 };
 
 // Maps the share of time gone, 0..1, to the share of the way; exact at both ends.

@@ -40,6 +40,12 @@ void Playback::Join(std::shared_ptr<Playback> step)
     Hold(std::move(step), start);
 }
 
+void Playback::AppendInterval(float seconds)
+{
+    _lastStart = _length;
+    _length += seconds;
+}
+
 void Playback::Hold(std::shared_ptr<Playback> step, double start)
 {
     if (step->IsHeld() || step->loops == forever || !step->IsAlive() || !IsAlive())
@@ -53,10 +59,6 @@ void Playback::Step()
 {
     const double now = ClockNow();
     const double passed = now - std::exchange(_lastClock, now);
-    if (paused)
-        return;
-    if (std::exchange(_restartPending, false))
-        Retreat(0);
     _elapsed += passed;
     const double time = _elapsed - delay;
     // Even without a delay a timed tween waits for time to pass, so that what is frozen shows and calls
@@ -68,17 +70,18 @@ void Playback::Step()
     Advance(std::max(time, 0.0));
 }
 
-void Playback::Restart()
+// A target that is not a node or a component can go at any moment, so this looks afresh.
+bool Playback::IsOver()
 {
-    paused = false;
-    _restartPending = true;
-    _elapsed = 0;
-    _lastClock = ClockNow();
+    TweenRunner::Current().DropOrphans();
+    return _state == State::Over;
 }
 
-// Every callback may kill this playback, hence the checks after each.
+// Every callback may kill this playback or free its target, hence the checks after each.
 void Playback::Advance(double time)
 {
+    if (IsOver())
+        return;
     if (!std::exchange(_begun, true) && _begin)
         _show = _begin();
 
@@ -86,7 +89,7 @@ void Playback::Advance(double time)
     const int loop = done          ? loops - 1
                      : _length > 0 ? static_cast<int>((time + Clock::tolerance) / _length)
                                    : 0;
-    while (_loop < loop && _state != State::Over)
+    while (_loop < loop && !IsOver())
     {
         ShowLoopAt(_length);
         ++_loop;
@@ -94,10 +97,10 @@ void Playback::Advance(double time)
             ShowBackward(0);
     }
     ShowLoopAt(done ? _length : std::max(time - loop * _length, 0.0));
-    if (onUpdate && _state != State::Over)
+    if (onUpdate && !IsOver())
         onUpdate();
 
-    if (!done || _state == State::Over)
+    if (!done || IsOver())
         return;
     _completed = true;
     if (!IsHeld())
@@ -125,12 +128,12 @@ void Playback::ShowLoopAt(double time)
 
 void Playback::ShowForward(double position)
 {
-    if (_show && _state != State::Over)
+    if (_show && !IsOver())
     {
         const float loopsDone = loopKind == Loop::Incremental ? static_cast<float>(_loop) : 0;
         _show(loopsDone + Eased(ease, _length > 0 ? static_cast<float>(position / _length) : 1));
     }
-    for (std::size_t i = 0; i < _steps.size() && _state != State::Over; ++i)
+    for (std::size_t i = 0; i < _steps.size() && !IsOver(); ++i)
         if (Playback &step = *_steps[i].playback;
             !step._completed && position + Clock::tolerance >= _steps[i].start)
             step.Advance(std::max(position - _steps[i].start, 0.0));
@@ -138,7 +141,7 @@ void Playback::ShowForward(double position)
 
 void Playback::ShowBackward(double position)
 {
-    if (_state == State::Over)
+    if (IsOver())
         return;
     if (_show)
         _show(Eased(ease, _length > 0 ? static_cast<float>(position / _length) : 0));
@@ -149,7 +152,7 @@ void Playback::ShowBackward(double position)
 
 void Playback::Kill(Finish finish)
 {
-    if (!IsAlive())
+    if (!IsAlive() || IsOver())
         return;
     if (finish == Finish::AtEnd)
     {

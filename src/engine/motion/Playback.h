@@ -17,7 +17,6 @@ public:
     float delay = 0;
     int loops = 1;
     Loop loopKind = Loop::Restart;
-    bool paused = false;
     Tween::Callback onUpdate;
     Tween::Callback onComplete;
     Tween::Callback onKill;
@@ -29,11 +28,10 @@ public:
     void UseRealTime();
     void Append(std::shared_ptr<Playback> step);
     void Join(std::shared_ptr<Playback> step);
-    void AppendInterval(float seconds) { _length += seconds; }
+    void AppendInterval(float seconds);
 
     // Catches up with its clock.
     void Step();
-    void Restart();
     void Kill(Finish finish);
     // Ends without a call.
     void Drop();
@@ -54,6 +52,7 @@ private:
         double start;
     };
 
+    bool IsOver();
     double ClockNow() const;
     double Duration() const;
     void Hold(std::shared_ptr<Playback> step, double start);
@@ -75,7 +74,6 @@ private:
     bool _realTime = false;
     bool _begun = false;
     bool _completed = false;
-    bool _restartPending = false;
     int _loop = 0;
     double _elapsed = 0;
     double _lastClock;

@@ -1,6 +1,6 @@
 #include "engine/motion/RoutineRunner.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/scene/Component.h"
 
 #include <algorithm>
@@ -43,19 +43,26 @@ void RoutineRunner::Resume(Wait::Moment moment)
         RoutineRun &run = *_runs[i];
         if (run.ended || run.moment != moment || run.host->IsDoomed())
             continue;
-        try
-        {
+        const bool sound = Guarded([&run] {
             if (run.isOver() && !run.ended)
                 Continue(run);
-        }
-        catch (const std::exception &error)
-        {
+        });
+        if (!sound)
             run.ended = true;
-            Log::Write(Severity::Error, error.what());
-        }
     }
-    // Only here is no routine executing, so only here can their frames be freed.
-    std::erase_if(_runs, [](const auto &run) { return run->ended; });
+    FreeEnded();
+}
+
+// Only between passes is no routine executing, so only then can their frames be freed. What a frame holds may
+// start or stop routines as it goes, so the list is put in order first.
+void RoutineRunner::FreeEnded()
+{
+    std::vector<std::shared_ptr<RoutineRun>> ended;
+    std::erase_if(_runs, [&ended](const auto &run) {
+        if (run->ended)
+            ended.push_back(run);
+        return run->ended;
+    });
 }
 
 int RoutineRunner::Count() const

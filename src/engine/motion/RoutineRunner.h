@@ -33,6 +33,7 @@ public:
 
 private:
     static void Continue(RoutineRun &run);
+    void FreeEnded();
 
     std::vector<std::shared_ptr<RoutineRun>> _runs;
 };

@@ -20,11 +20,6 @@ struct Span
     Vec2 Cube() const { return 2.0f * (from - to) + leaving + arriving; }
 };
 
-Vec2 Unit(Vec2 v)
-{
-    return Vec2(Normalized(Vec3(v, 0)));
-}
-
 // The path passes each point halfway between the directions it comes from and goes to. Slopes are as long as
 // their own span, so that unevenly spaced points make no loops.
 Span SpanAfter(int index, const std::vector<Vec2> &points, bool closed)
@@ -34,7 +29,7 @@ Span SpanAfter(int index, const std::vector<Vec2> &points, bool closed)
         return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)];
     };
     const auto direction = [&](int i) {
-        return Unit(Unit(point(i) - point(i - 1)) + Unit(point(i + 1) - point(i)));
+        return DirectionOf(DirectionOf(point(i) - point(i - 1)) + DirectionOf(point(i + 1) - point(i)));
     };
     const float length = glm::distance(point(index), point(index + 1));
     return {point(index), point(index + 1), direction(index) * length, direction(index + 1) * length};
@@ -46,7 +41,7 @@ Spline::Spline(const std::vector<Vec2> &points, Ends ends)
     const bool closed = ends == Ends::Closed;
     const int spans = static_cast<int>(points.size()) - (closed ? 0 : 1);
     const Span first = spans > 0 ? SpanAfter(0, points, closed) : Span{};
-    _samples.push_back({points.empty() ? Vec2(0) : points.front(), Unit(first.leaving), 0});
+    _samples.push_back({points.empty() ? Vec2(0) : points.front(), DirectionOf(first.leaving), 0});
 
     for (int index = 0; index < spans; ++index)
     {
@@ -57,7 +52,7 @@ Spline::Spline(const std::vector<Vec2> &points, Ends ends)
             const Vec2 point = span.Point(t);
             const Sample last = _samples.back();
             if (const float gone = glm::distance(last.point, point); gone > 0)
-                _samples.push_back({point, Unit(span.Tangent(t)), last.distance + gone});
+                _samples.push_back({point, DirectionOf(span.Tangent(t)), last.distance + gone});
         }
     }
 }

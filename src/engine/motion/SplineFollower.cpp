@@ -13,12 +13,6 @@ void SplineFollower::Restart()
         Place();
 }
 
-void SplineFollower::OnStart()
-{
-    if (playsOnStart)
-        Restart();
-}
-
 void SplineFollower::Advance(float seconds)
 {
     if (!_playing || !path)

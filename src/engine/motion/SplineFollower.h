@@ -43,8 +43,6 @@ public:
     // The share of the way at which it sets out.
     float startOffset = 0;
     bool loops = false;
-    // Looked at when it starts, so it may be set right after the follower is added.
-    bool playsOnStart = false;
 
     void Play() { _playing = true; }
     void Pause() { _playing = false; }
@@ -53,7 +51,6 @@ public:
     bool IsPlaying() const { return _playing; }
 
 private:
-    void OnStart() override;
     void Advance(float seconds) override;
     void Place();
 

@@ -75,18 +75,6 @@ void Tween::Kill(Finish finish) const
         _playback->Outermost().Kill(finish);
 }
 
-void Tween::Pause() const
-{
-    if (IsAlive())
-        _playback->paused = true;
-}
-
-void Tween::Restart() const
-{
-    if (IsAlive())
-        _playback->Restart();
-}
-
 Wait Tween::operator co_await() const
 {
     return WaitUntil([tween = *this] { return !tween.IsAlive(); });

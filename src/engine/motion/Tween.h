@@ -52,12 +52,9 @@ public:
     Tween OnComplete(Callback callback) const;
     Tween OnKill(Callback callback) const;
 
-    // Neither completed nor killed; it may be paused.
+    // Neither completed nor killed.
     bool IsAlive() const;
     void Kill(Finish finish = Finish::WhereItIs) const;
-    void Pause() const;
-    // Plays a tween that is alive from its beginning.
-    void Restart() const;
 
     // Waits until it has completed or been killed.
     Wait operator co_await() const;

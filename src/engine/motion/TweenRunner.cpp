@@ -1,6 +1,6 @@
 #include "engine/motion/TweenRunner.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/motion/Playback.h"
 
 namespace gw
@@ -38,15 +38,8 @@ void TweenRunner::Step()
         Playback &playback = *_playing[i];
         if (!playback.IsAlive() || playback.IsHeld())
             continue;
-        try
-        {
-            playback.Step();
-        }
-        catch (const std::exception &error)
-        {
+        if (!Guarded([&playback] { playback.Step(); }))
             playback.Drop();
-            Log::Write(Severity::Error, error.what());
-        }
     }
     overshoot = 0;
     Sweep();
@@ -54,6 +47,9 @@ void TweenRunner::Step()
 
 void TweenRunner::DropOrphans()
 {
+    const std::uint64_t destroyed = Object::DestroyedCount();
+    if (std::exchange(_destroyedAtLastCheck, destroyed) == destroyed)
+        return;
     for (const Binding &binding : _bindings)
         if (!binding.target)
             binding.playback->Outermost().Drop();

@@ -25,7 +25,8 @@ public:
     void Bind(std::shared_ptr<Playback> playback, Object &target);
     void KillAllOf(const Object &target, Finish finish);
     void Step();
-    // Ends the tweens whose target has gone.
+    // Ends the tweens whose target has gone. Costs nothing unless something was destroyed since the last
+    // call.
     void DropOrphans();
 
     int Count() const;
@@ -42,5 +43,6 @@ private:
 
     std::vector<std::shared_ptr<Playback>> _playing;
     std::vector<Binding> _bindings;
+    std::uint64_t _destroyedAtLastCheck = 0;
 };
 } // namespace gw

@@ -7,9 +7,8 @@ namespace gw
 {
 // Carries its node and that node's colliders along by a velocity, a physics step at a time; between steps the
 // node is shown interpolated. Bodies float: there is no gravity, and being pushed by another body only ever
-// slides one over the sea and turns it about Y. Game code and tweens may move or turn the node as well,
-// which leaves the velocity alone. A long jump
-// touches nothing on its way.
+// slides one over the sea and turns it about Y. Game code and tweens may move or turn the node as well, which
+// leaves the velocity alone. A long jump touches nothing on its way.
 class Body final : public Component
 {
 public:
@@ -19,7 +18,6 @@ public:
 
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity) { _velocity = velocity; }
-    void AddVelocity(Vec3 change) { _velocity += change; }
 
     // As of the last step, and so a little ahead of what the node shows.
     Vec3 Position();

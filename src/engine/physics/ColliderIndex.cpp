@@ -81,11 +81,11 @@ void ColliderIndex::Tidy()
     std::erase_if(_proxies, isRemoved);
 }
 
-const std::vector<Proxy *> &ColliderIndex::Near(const Bounds &box, LayerMask layers, Triggers triggers)
+const std::vector<Proxy *> &ColliderIndex::Near(const Bounds &box, LayerSet layers, Triggers triggers)
 {
     _found.clear();
     const btDbvtVolume treeBox = TreeBox(box);
-    for (LayerMask left = layers & _usedLayers; left != 0; left &= left - 1)
+    for (LayerSet left = layers & _usedLayers; left != 0; left &= left - 1)
     {
         const int layer = std::countr_zero(left);
         Search(_plain[layer], treeBox);

@@ -13,7 +13,7 @@
 namespace gw
 {
 // For each layer, the layers that it meets.
-using LayerTable = std::array<LayerMask, layerCount>;
+using LayerTable = std::array<LayerSet, layerCount>;
 
 // What the simulation knows of a collider, from the moment it is enabled until it is disabled.
 struct Proxy
@@ -57,7 +57,7 @@ public:
     // In the order they were added, removed ones among them until the next Tidy.
     const std::vector<std::unique_ptr<Proxy>> &Proxies() const { return _proxies; }
     // Those that may reach into the box, in no particular order. The list is good until the next call.
-    const std::vector<Proxy *> &Near(const Bounds &box, LayerMask layers, Triggers triggers);
+    const std::vector<Proxy *> &Near(const Bounds &box, LayerSet layers, Triggers triggers);
 
 private:
     struct Tree
@@ -73,7 +73,7 @@ private:
 
     std::array<Tree, layerCount> _plain;
     std::array<Tree, layerCount> _triggers;
-    LayerMask _usedLayers = 0;
+    LayerSet _usedLayers = 0;
     std::vector<std::unique_ptr<Proxy>> _proxies;
     std::uint64_t _nextId = 0;
     bool _untidy = false;

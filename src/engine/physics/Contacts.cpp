@@ -70,7 +70,7 @@ void Contacts::Tell(const Entry &entry)
 {
     const auto showBodies = [&entry](float share) {
         for (Body *body : {entry.trigger->body, entry.other->body})
-            if (body && body->IsRunning() && !body->IsDoomed())
+            if (body && body->IsLive())
                 body->ShowOnTravel(share);
     };
     Collider &trigger = *entry.trigger->collider;

@@ -50,7 +50,7 @@ struct Crowd::Simulation
 class Crowd::Hull
 {
 public:
-    Hull(btDynamicsWorld &world, Proxy &proxy, LayerMask solidTo) : _world(world), _solidTo(solidTo)
+    Hull(btDynamicsWorld &world, Proxy &proxy, LayerSet solidTo) : _world(world), _solidTo(solidTo)
     {
         _rigid.setLinearFactor({1, 0, 1});
         _rigid.setAngularFactor({0, 1, 0});
@@ -63,7 +63,7 @@ public:
     Hull(const Hull &) = delete;
     ~Hull() { _world.removeRigidBody(&_rigid); }
 
-    bool Suits(const Volume &volume, LayerMask solidTo) const
+    bool Suits(const Volume &volume, LayerSet solidTo) const
     {
         return solidTo == _solidTo && (volume.radius > 0) == (_volume.radius > 0);
     }
@@ -126,7 +126,7 @@ private:
     }
 
     btDynamicsWorld &_world;
-    LayerMask _solidTo;
+    LayerSet _solidTo;
     Body *_body = nullptr;
     Volume _volume;
     std::variant<std::monostate, btCapsuleShapeZ, btBoxShape> _shape;
@@ -141,7 +141,7 @@ void Crowd::Step(const ColliderIndex &index)
 {
     for (const auto &proxy : index.Proxies())
     {
-        const LayerMask solidTo = layers[proxy->layer];
+        const LayerSet solidTo = layers[proxy->layer];
         if (!proxy->body || proxy->isTrigger || solidTo == 0 || !proxy->CurrentVolume().Exists())
             continue;
         auto &hull = _hulls[proxy->id];

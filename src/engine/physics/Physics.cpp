@@ -18,7 +18,7 @@ void Join(LayerTable &table, int layer, int otherLayer)
     table.at(static_cast<std::size_t>(otherLayer)) |= MaskOf(layer);
 }
 
-std::vector<Collider *> Overlapping(ColliderIndex &index, const Volume &volume, LayerMask layers,
+std::vector<Collider *> Overlapping(ColliderIndex &index, const Volume &volume, LayerSet layers,
                                     Triggers triggers)
 {
     const auto &candidates = index.Near(volume.GetBounds(), layers, triggers);
@@ -33,7 +33,7 @@ std::vector<Collider *> Overlapping(ColliderIndex &index, const Volume &volume, 
 
 bool IsAfloat(const Body *body)
 {
-    return body && body->IsRunning() && !body->IsDoomed();
+    return body && body->IsLive();
 }
 } // namespace
 
@@ -71,7 +71,7 @@ void Physics::ReportContacts(int layer, int otherLayer)
     Join(Current()._world->contacts.layers, layer, otherLayer);
 }
 
-std::optional<RayHit> Physics::CastRay(Ray ray, float length, LayerMask layers, Triggers triggers)
+std::optional<RayHit> Physics::CastRay(Ray ray, float length, LayerSet layers, Triggers triggers)
 {
     constexpr float longestRay = 10'000;
     length = std::clamp(length, 0.0f, longestRay);
@@ -93,12 +93,12 @@ std::optional<RayHit> Physics::CastRay(Ray ray, float length, LayerMask layers, 
     return nearest;
 }
 
-std::vector<Collider *> Physics::InSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers)
+std::vector<Collider *> Physics::InSphere(Vec3 center, float radius, LayerSet layers, Triggers triggers)
 {
     return Overlapping(Index(), {.center = center, .radius = std::max(radius, 0.0f)}, layers, triggers);
 }
 
-std::vector<Collider *> Physics::InBox(Vec3 center, Vec3 halfSize, LayerMask layers, Triggers triggers)
+std::vector<Collider *> Physics::InBox(Vec3 center, Vec3 halfSize, LayerSet layers, Triggers triggers)
 {
     return Overlapping(Index(), {.center = center, .halfCore = glm::abs(halfSize)}, layers, triggers);
 }

@@ -16,13 +16,13 @@ class Collider;
 class ColliderIndex;
 
 // One bit for each physics layer.
-using LayerMask = std::uint32_t;
+using LayerSet = std::uint32_t;
 inline constexpr int layerCount = 32;
-inline constexpr LayerMask allLayers = ~LayerMask(0);
+inline constexpr LayerSet allLayers = ~LayerSet(0);
 
-constexpr LayerMask MaskOf(int layer)
+constexpr LayerSet MaskOf(int layer)
 {
-    return LayerMask(1) << (layer & (layerCount - 1));
+    return LayerSet(1) << (layer & (layerCount - 1));
 }
 
 // Whether a query sees trigger colliders.
@@ -50,7 +50,7 @@ public:
 
     // The number of a layer, for Node::SetLayer; a new name takes the next free one. Layer 0 is "Default".
     static int Layer(std::string_view name);
-    static LayerMask Mask(std::string_view name) { return MaskOf(Layer(name)); }
+    static LayerSet Mask(std::string_view name) { return MaskOf(Layer(name)); }
     // Until the game says so, no layers meet. Each of these holds both ways; a layer may meet itself.
     // Plain colliders on these layers push one another, if both have a body.
     static void MakeSolid(int layer, int otherLayer);
@@ -60,12 +60,12 @@ public:
 
     // The nearest collider on the ray; of equally near ones, the oldest. One that the ray starts in is
     // missed.
-    static std::optional<RayHit> CastRay(Ray ray, float length, LayerMask layers = allLayers,
+    static std::optional<RayHit> CastRay(Ray ray, float length, LayerSet layers = allLayers,
                                          Triggers triggers = Triggers::Include);
-    static std::vector<Collider *> InSphere(Vec3 center, float radius, LayerMask layers = allLayers,
+    static std::vector<Collider *> InSphere(Vec3 center, float radius, LayerSet layers = allLayers,
                                             Triggers triggers = Triggers::Include);
     // The box lies along the axes.
-    static std::vector<Collider *> InBox(Vec3 center, Vec3 halfSize, LayerMask layers = allLayers,
+    static std::vector<Collider *> InBox(Vec3 center, Vec3 halfSize, LayerSet layers = allLayers,
                                          Triggers triggers = Triggers::Include);
 
     // For the frame loop: one step of simulation and contacts, after the step callbacks.

@@ -28,6 +28,11 @@ void Drawable::SetSorting(std::string_view layer, int order)
     SetOrder(order);
 }
 
+Drawable::Place Drawable::GetPlace() const
+{
+    return {IsOnScreen(), SortingLayers::RankOf(_layer), _order, Serial()};
+}
+
 Material &Drawable::GetMaterial()
 {
     if (!_material)

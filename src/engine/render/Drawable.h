@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <compare>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,17 @@ struct Ink;
 class Drawable : public Component
 {
 public:
+    // Where it comes in the order of drawing; greater is further in front.
+    struct Place
+    {
+        bool onScreen;
+        int layerRank;
+        int order;
+        std::uint64_t serial;
+
+        auto operator<=>(const Place &) const = default;
+    };
+
     ~Drawable() override;
 
     std::string SortingLayer() const;
@@ -25,6 +37,7 @@ public:
     int Order() const { return _order; }
     void SetOrder(int order) { _order = order; }
     void SetSorting(std::string_view layer, int order);
+    Place GetPlace() const;
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }

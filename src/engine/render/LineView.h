@@ -3,7 +3,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Stroke.h"
 
-#include <span>
+#include <vector>
 
 namespace gw
 {
@@ -12,7 +12,6 @@ class LineView final : public Drawable
 {
 public:
     const std::vector<Vec3> &Points() const { return _points; }
-    void SetPoints(std::span<const Vec3> points) { _points.assign(points.begin(), points.end()); }
     void SetPointCount(int count) { _points.resize(count, Vec3(0)); }
     // Lengthens the line if it has no such point yet.
     void SetPoint(int index, Vec3 point);

@@ -37,11 +37,6 @@ void Material::SetColor(PropertyId property, Color color)
         _colors[property.Slot()] = color;
 }
 
-bool Material::HasKeyword(std::string_view keyword) const
-{
-    return (keyword == glowKeyword && _glows) || (keyword == shineKeyword && _shines);
-}
-
 void Material::SetKeyword(std::string_view keyword, bool on)
 {
     if (keyword == glowKeyword)

@@ -45,7 +45,6 @@ public:
     void SetColor(PropertyId property, Color color);
     void SetColor(Color color) { SetColor("_Color", color); }
 
-    bool HasKeyword(std::string_view keyword) const;
     void SetKeyword(std::string_view keyword, bool on);
 
     // What the properties and keywords come to, for the painter.

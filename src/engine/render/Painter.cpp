@@ -54,10 +54,6 @@ std::array<Vec2, 4> CornersOf(Area area)
     return {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
 }
 
-Vec2 DirectionOf(Vec2 vector)
-{
-    return Vec2(Normalized(Vec3(vector, 0)));
-}
 } // namespace
 
 void Painter::Begin(const Camera *camera)

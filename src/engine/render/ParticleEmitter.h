@@ -26,7 +26,7 @@ public:
     bool IsPlaying() const { return _emitting || _secondsToFade > 0; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
-    bool IsOnScreen() const override { return _settings.onScreen || _inScreenCanvas; }
+    bool IsOnScreen() const override { return _inScreenCanvas; }
     void Paint(Painter &painter) override;
     // A screen canvas paints the emitters below it through this, in their place among its graphics. Does
     // nothing for any other emitter. Changes the painter's frame.

@@ -69,8 +69,6 @@ struct ParticleSettings
 
     // Particles move along with the node instead of staying where they were let out.
     bool followsNode = false;
-    // The node's position is a screen point although no screen canvas holds it.
-    bool onScreen = false;
     bool realTime = false;
     bool playsOnEnable = true;
     // Once this emitter and all below it have played. For the root of a one-shot effect.

@@ -7,13 +7,6 @@ namespace gw::tween
 {
 namespace
 {
-template <class Colored>
-Tween TintOf(Colored &target, Color color, float duration)
-{
-    return To(
-        target, [&target] { return target.GetColor(); }, [&target](Color now) { target.SetColor(now); },
-        color, duration);
-}
 
 template <class Colored>
 Tween FadeOf(Colored &target, float alpha, float duration)
@@ -24,11 +17,6 @@ Tween FadeOf(Colored &target, float alpha, float duration)
 }
 } // namespace
 
-Tween Tint(Drawable &drawable, Color color, float duration)
-{
-    return TintOf(drawable, color, duration);
-}
-
 Tween Fade(Drawable &drawable, float alpha, float duration)
 {
     return FadeOf(drawable, alpha, duration);
@@ -36,7 +24,9 @@ Tween Fade(Drawable &drawable, float alpha, float duration)
 
 Tween Tint(Material &material, Color color, float duration)
 {
-    return TintOf(material, color, duration);
+    return To(
+        material, [&material] { return material.GetColor(); },
+        [&material](Color now) { material.SetColor(now); }, color, duration);
 }
 
 Tween Fade(Material &material, float alpha, float duration)

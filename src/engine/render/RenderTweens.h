@@ -13,7 +13,6 @@ class LineView;
 // separate targets.
 namespace tween
 {
-Tween Tint(Drawable &drawable, Color color, float duration);
 Tween Fade(Drawable &drawable, float alpha, float duration);
 // These two move the material's "_Color".
 Tween Tint(Material &material, Color color, float duration);

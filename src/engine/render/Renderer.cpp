@@ -2,7 +2,7 @@
 
 #include "engine/Platform.h"
 #include "engine/assets/Atlas.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Drawable.h"
@@ -78,10 +78,8 @@ void Renderer::Paint()
     const Camera *camera = Camera::Main().Get();
     _queue.clear();
     for (Drawable *drawable : _drawables)
-        if (const bool onScreen = drawable->IsOnScreen(); onScreen || camera)
-            _queue.push_back(
-                {{onScreen, SortingLayers::RankOf(drawable->_layer), drawable->_order, drawable->Serial()},
-                 drawable});
+        if (const Drawable::Place place = drawable->GetPlace(); place.onScreen || camera)
+            _queue.push_back({place, drawable});
     std::ranges::sort(_queue, {}, &Queued::place);
 
     _frame.background = ToBytes(camera ? camera->background : colors::black);

@@ -2,14 +2,12 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SortingLayers.h"
 
-#include <compare>
-
 namespace gw
 {
-class Drawable;
 class Platform;
 
 // Knows every running camera and drawable, and turns them into the frame that the platform shows.
@@ -29,19 +27,9 @@ private:
     friend class Camera;
     friend class Drawable;
 
-    struct Place
-    {
-        bool onScreen;
-        int layerRank;
-        int order;
-        std::uint64_t serial;
-
-        auto operator<=>(const Place &) const = default;
-    };
-
     struct Queued
     {
-        Place place;
+        Drawable::Place place;
         Drawable *drawable;
     };
 

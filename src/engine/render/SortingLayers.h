@@ -12,8 +12,6 @@ namespace gw
 class SortingLayers : public System<SortingLayers>
 {
 public:
-    static constexpr int defaultId = 0;
-
     // Back to front. A layer that is not listed lies in front of these, in the order of first use.
     static void Define(std::initializer_list<std::string_view> names);
 

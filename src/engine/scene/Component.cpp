@@ -1,6 +1,6 @@
 #include "engine/scene/Component.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/motion/RoutineRunner.h"
 #include "engine/scene/Stage.h"
 
@@ -65,14 +65,17 @@ void Component::Refresh()
     Guarded([&] { running ? OnEnable() : OnDisable(); });
 }
 
-void Component::Retire()
+// False when it has retired before.
+bool Component::Retire()
 {
     if (std::exchange(_retired, true))
-        return;
+        return false;
     StopAllRoutines();
-    if (!_awake)
-        return;
-    Refresh();
-    Guarded([this] { OnDestroy(); });
+    if (_awake)
+    {
+        Refresh();
+        Guarded([this] { OnDestroy(); });
+    }
+    return true;
 }
 } // namespace gw

@@ -23,6 +23,8 @@ public:
     bool IsRunning() const { return _running; }
     // It, its node or an ancestor goes at the end of this frame.
     bool IsDoomed() const;
+    // Running and not doomed, so that the engine still calls it.
+    bool IsLive() const { return _running && !IsDoomed(); }
     // Removes this component alone, at the end of the frame.
     void Remove();
 
@@ -64,7 +66,7 @@ private:
     static constexpr std::uint8_t physicsStepPass = 1, updatePass = 2, lateUpdatePass = 4;
 
     void Refresh();
-    void Retire();
+    bool Retire();
 
     Node *_node = nullptr;
     std::uint8_t _idleIn = 0;

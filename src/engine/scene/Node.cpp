@@ -1,7 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/scene/Stage.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -250,7 +250,6 @@ void Node::ResolvePose() const
         _worldRotation = _localRotation;
     }
     _poseStale = false;
-    ++_poseVersion;
 }
 
 Component &Node::Attach(std::unique_ptr<Component> component)
@@ -264,14 +263,14 @@ Component &Node::Attach(std::unique_ptr<Component> component)
 void Node::SendContact(Collider &other)
 {
     for (std::size_t i = 0; i < _components.size(); ++i)
-        if (Component &each = *_components[i]; each._running && !each.IsDoomed())
+        if (Component &each = *_components[i]; each.IsLive())
             Guarded([&] { each.OnContact(other); });
 }
 
 void Node::SendLeftView()
 {
     for (std::size_t i = 0; i < _components.size(); ++i)
-        if (Component &each = *_components[i]; each._running && !each.IsDoomed())
+        if (Component &each = *_components[i]; each.IsLive())
             Guarded([&] { each.OnLeftView(); });
 }
 } // namespace gw

@@ -93,12 +93,6 @@ public:
     Vec3 ToWorld(Vec3 localPoint) const { return WorldFrame().Point(localPoint); }
     // An axis that is scaled to nothing gives 0.
     Vec3 ToLocal(Vec3 worldPoint) const;
-    // Changes whenever the world pose may have, so that a cache can tell that it is out of date.
-    std::uint32_t PoseVersion() const
-    {
-        WorldFrame();
-        return _poseVersion;
-    }
 
     // Inside a builder the component wakes when the builder has finished; otherwise at once.
     template <class T, class... Args>
@@ -214,7 +208,6 @@ private:
     bool _kept = false;
     bool _reportsMoves = false;
     mutable bool _poseStale = true;
-    mutable std::uint32_t _poseVersion = 0;
     int _layer = 0;
     Vec3 _localPosition{0};
     Quat _localRotation = noRotation;

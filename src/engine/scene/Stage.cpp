@@ -1,7 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
+#include "engine/core/Guarded.h"
 #include "engine/motion/TweenRunner.h"
 #include "engine/scene/Scenes.h"
 
@@ -69,7 +69,7 @@ void Stage::StartComponents()
         for (const auto &component : batch)
         {
             component->_awaitsStart = false;
-            if (!component->_running || component->IsDoomed())
+            if (!component->IsLive())
                 continue;
             component->_started = true;
             Enlist(*component);
@@ -100,7 +100,7 @@ void Stage::RunPass(Components &members, std::uint8_t pass, void (Component::*ca
         Component *component = member.Get();
         if (!component)
             continue;
-        if (component->_running && !component->IsDoomed())
+        if (component->IsLive())
             Guarded([&] { (component->*callback)(); });
         if (!(component->_idleIn & pass))
             members[kept++] = member;
@@ -123,13 +123,29 @@ void Stage::LateUpdate()
     RunPass(_lateUpdating, Component::lateUpdatePass, &Component::OnLateUpdate);
 }
 
-void Stage::Retire(Node &node)
+// False when nothing under the node had a goodbye left to say.
+bool Stage::Retire(Node &node)
 {
+    bool any = false;
     for (std::size_t i = 0; i < node._components.size(); ++i)
-        node._components[i]->Retire();
+        any |= node._components[i]->Retire();
     for (Node *child : node.Children())
         if (child->IsDoomed())
-            Retire(*child);
+            any |= Retire(*child);
+    return any;
+}
+
+// By index, as a goodbye may doom more. What a destructor doomed last time may have gone already.
+bool Stage::RetireDoomed()
+{
+    bool any = false;
+    for (std::size_t i = 0; i < _doomedNodes.size(); ++i)
+        if (Node *node = _doomedNodes[i].Get())
+            any |= Retire(*node);
+    for (std::size_t i = 0; i < _removedComponents.size(); ++i)
+        if (Component *component = _removedComponents[i].Get())
+            any |= component->Retire();
+    return any;
 }
 
 void Stage::DestroyDoomed()
@@ -142,17 +158,14 @@ void Stage::DestroyDoomed()
     if (_doomedNodes.empty() && _removedComponents.empty())
         return;
 
-    // Everything says goodbye before anything is freed. A goodbye may doom more.
-    std::size_t nodesDone = 0, componentsDone = 0;
-    while (nodesDone < _doomedNodes.size() || componentsDone < _removedComponents.size())
-        if (nodesDone < _doomedNodes.size())
-            Retire(*_doomedNodes[nodesDone++]);
-        else
-            _removedComponents[componentsDone++]->Retire();
+    // Everything says goodbye before anything is freed, also what a goodbye puts under a node that is done.
+    while (RetireDoomed())
+        continue;
 
     for (const auto &component : std::exchange(_removedComponents, {}))
-        std::erase_if(component->GetNode()._components,
-                      [gone = component.Get()](auto &each) { return each.get() == gone; });
+        if (component)
+            std::erase_if(component->GetNode()._components,
+                          [gone = component.Get()](auto &each) { return each.get() == gone; });
     for (const auto &node : std::exchange(_doomedNodes, {}))
         if (node)
             node->Detach();
@@ -164,19 +177,24 @@ void Stage::ChangeSceneIfAsked()
     if (!_nextScene)
         return;
     _currentScene = std::exchange(_nextScene, std::nullopt);
-    for (const auto &root : _roots)
-        if (!root->_kept)
-            root->Destroy();
-    DestroyDoomed();
+    DestroyRoots(/*keptOnesToo=*/false);
     Guarded([this] { Build(_scenes[*_currentScene].builder); });
 }
 
 void Stage::Clear()
 {
-    while (!_roots.empty())
+    DestroyRoots(/*keptOnesToo=*/true);
+}
+
+// Over and over, as a goodbye may make new nodes.
+void Stage::DestroyRoots(bool keptOnesToo)
+{
+    const auto mustGo = [keptOnesToo](const auto &root) { return keptOnesToo || !root->_kept; };
+    while (std::ranges::any_of(_roots, mustGo))
     {
         for (const auto &root : _roots)
-            root->Destroy();
+            if (mustGo(root))
+                root->Destroy();
         DestroyDoomed();
     }
 }
@@ -187,7 +205,7 @@ void Stage::Broadcast(const std::function<void(Component &)> &send)
     Components listeners(all.begin(), all.end());
     SortByExecutionOrder(listeners);
     for (const auto &listener : listeners)
-        if (listener->_running && !listener->IsDoomed())
+        if (listener->IsLive())
             Guarded([&] { send(*listener); });
 }
 

@@ -58,7 +58,9 @@ private:
 
     static void SortByExecutionOrder(Components &components);
     static void RefreshInOrder(Components components);
-    static void Retire(Node &node);
+    static bool Retire(Node &node);
+    bool RetireDoomed();
+    void DestroyRoots(bool keptOnesToo);
 
     void Enlist(Component &component);
     void RunPass(Components &members, std::uint8_t pass, void (Component::*callback)());

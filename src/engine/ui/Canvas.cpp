@@ -2,15 +2,12 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleEmitter.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/GroupAlpha.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-
-#include <tuple>
 
 namespace gw
 {
@@ -116,11 +113,6 @@ Node *TargetInTree(Node &node, Vec2 point)
     return graphic && graphic->TakesPointer && graphic->Rect().ContainsScreenPoint(point) ? &node : nullptr;
 }
 
-auto DrawingOrder(const Canvas &canvas)
-{
-    const int layer = SortingLayers::RankOf(SortingLayers::IdOf(canvas.SortingLayer()));
-    return std::tuple(canvas.IsOnScreen(), layer, canvas.Order(), canvas.Serial());
-}
 } // namespace
 
 Canvas &Canvas::AddToScreen(Node &node, int order)
@@ -147,7 +139,7 @@ Node *Canvas::PointerTargetAt(Vec2 screenPoint)
     for (const Canvas *canvas : Scenes::FindAll<Canvas>())
     {
         Node *target = canvas->IsRunning() ? TargetInTree(canvas->GetNode(), screenPoint) : nullptr;
-        if (target && (!front || DrawingOrder(*canvas) > DrawingOrder(*front)))
+        if (target && (!front || canvas->GetPlace() > front->GetPlace()))
         {
             front = canvas;
             frontTarget = target;

@@ -46,17 +46,6 @@ void PaintSector(Painter &painter, Sprite sprite, Area area, float turns, const 
                         ink);
 }
 
-void PaintTiles(Painter &painter, Sprite sprite, Area area, Vec2 tile, const Ink &ink)
-{
-    for (float y = area.min.y; y < area.max.y; y += tile.y)
-        for (float x = area.min.x; x < area.max.x; x += tile.x)
-        {
-            const Vec2 corner(x, y);
-            const Vec2 left = (area.max - corner) / tile;
-            painter.Portion(sprite, {corner, corner + tile},
-                            Area{Vec2(0), {Clamp01(left.x), Clamp01(left.y)}}, ink);
-        }
-}
 } // namespace
 
 Material &Image::GetMaterial()
@@ -74,21 +63,17 @@ void Image::Paint(Painter &painter, Color color)
     const Ink ink{color, _material.get(), Additive};
     const Area area = sprite && Fit == ImageFit::KeepAspect ? Fitted(sprite.Size(), Rect().LocalArea())
                                                             : Rect().LocalArea();
-    const bool tiled = sprite && Fit == ImageFit::Tile && ArtScale > 0;
     const bool partial = _fillAmount < 1;
     const Area shares = FilledShares(FillsTo, _fillAmount);
 
     if (partial && FillsTo == FillDirection::Clockwise)
         return PaintSector(painter, sprite, area, _fillAmount, ink);
-    if (!tiled && !sprite.HasBorder())
+    if (!sprite.HasBorder())
         return painter.Portion(sprite, area, shares, ink);
 
     if (partial)
         painter.PushClip({area.min + area.Size() * shares.min, area.min + area.Size() * shares.max});
-    if (tiled)
-        PaintTiles(painter, sprite, area, sprite.Size() * ArtScale, ink);
-    else
-        painter.Sliced(sprite, area, ink, ArtScale);
+    painter.Sliced(sprite, area, ink, ArtScale);
     if (partial)
         painter.PopClip();
 }

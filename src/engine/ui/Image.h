@@ -14,9 +14,7 @@ enum class ImageFit
     // Over the whole rectangle. A sprite's border keeps its thickness.
     Stretch,
     // As large as fits without distortion.
-    KeepAspect,
-    // Repeated at its own size from the bottom left.
-    Tile
+    KeepAspect
 };
 
 // The way an image grows with its fill amount.
@@ -26,7 +24,7 @@ enum class FillDirection
     Left,
     Up,
     Down,
-    // From twelve o'clock. For sprites without a border that are not tiled.
+    // From twelve o'clock. For sprites without a border.
     Clockwise
 };
 
@@ -38,7 +36,7 @@ public:
 
     ImageFit Fit = ImageFit::Stretch;
     FillDirection FillsTo = FillDirection::Right;
-    // Thickens or thins the sprite's border, or resizes its tiles.
+    // Thickens or thins the sprite's border.
     float ArtScale = 1;
     bool Additive = false;
 

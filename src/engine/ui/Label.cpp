@@ -12,12 +12,6 @@ void Label::SetText(std::string_view text)
     _layout.reset();
 }
 
-void Label::SetStyle(const TextStyle &style)
-{
-    _style = style;
-    _layout.reset();
-}
-
 void Label::SetFontSize(float size)
 {
     _style.size = size;

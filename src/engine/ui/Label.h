@@ -17,8 +17,6 @@ public:
     const std::string &Text() const { return _text; }
     void SetText(std::string_view text);
     const TextStyle &Style() const { return _style; }
-    void SetStyle(const TextStyle &style);
-    float FontSize() const { return _style.size; }
     void SetFontSize(float size);
 
     // The text as it stands in the rectangle, with the room it takes and the size it shrank to.

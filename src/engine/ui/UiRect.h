@@ -39,8 +39,6 @@ public:
     void SetExtraSize(Vec2 extraSize);
 
     // Changing the anchors or the pivot keeps the anchored position and the extra size.
-    Vec2 AnchorMin() const { return _anchorMin; }
-    Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchor(Vec2 point) { SetAnchors(point, point); }
     Vec2 Pivot() const { return _pivot; }

@@ -1,7 +1,6 @@
 #include "engine/ui/UiTweens.h"
 
 #include "engine/scene/Node.h"
-#include "engine/ui/GroupAlpha.h"
 #include "engine/ui/Image.h"
 
 namespace gw::tween
@@ -56,8 +55,4 @@ Tween Fade(Graphic &graphic, float alpha, float duration)
     return Property(graphic, graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
 }
 
-Tween Fade(GroupAlpha &group, float alpha, float duration)
-{
-    return Property(group, group, &GroupAlpha::Alpha, &GroupAlpha::SetAlpha, alpha, duration);
-}
 } // namespace gw::tween

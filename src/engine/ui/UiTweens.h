@@ -5,7 +5,6 @@
 namespace gw
 {
 class Graphic;
-class GroupAlpha;
 class Image;
 class UiRect;
 
@@ -21,6 +20,5 @@ Tween Resize(UiRect &rect, Vec2 size, float duration);
 Tween Fill(Image &image, float amount, float duration);
 Tween Tint(Graphic &graphic, Color color, float duration);
 Tween Fade(Graphic &graphic, float alpha, float duration);
-Tween Fade(GroupAlpha &group, float alpha, float duration);
 } // namespace tween
 } // namespace gw

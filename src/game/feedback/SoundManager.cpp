@@ -1,6 +1,6 @@
 #include "game/feedback/SoundManager.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
@@ -32,7 +32,7 @@ void SoundManager::Play(std::string_view clipName, float volume, float pitchVari
     Instance()->PlayClip(clipName, volume, false, delay, pitchVariance);
 }
 
-Ref<AudioSource> SoundManager::PlayClip(std::string_view clipName, float volume, bool loop, float delay,
+Ref<SoundPlayer> SoundManager::PlayClip(std::string_view clipName, float volume, bool loop, float delay,
                                         float pitchVariance, bool /*isMusic*/)
 {
     if (!Settings::SoundsEnabled())
@@ -45,8 +45,8 @@ Ref<AudioSource> SoundManager::PlayClip(std::string_view clipName, float volume,
         return nullptr;
     }
 
-    const AudioClip *clip = ListExtensions::GetRandom(entry->Clips);
-    const Ref<AudioSource> source = FreeSource();
+    const Waveform *clip = ListExtensions::GetRandom(entry->Clips);
+    const Ref<SoundPlayer> source = FreeSource();
     if (!source)
         return nullptr;
 
@@ -58,15 +58,15 @@ Ref<AudioSource> SoundManager::PlayClip(std::string_view clipName, float volume,
     return source;
 }
 
-Ref<AudioSource> SoundManager::FreeSource()
+Ref<SoundPlayer> SoundManager::FreeSource()
 {
-    for (const Ref<AudioSource> &source : _audioSources)
+    for (const Ref<SoundPlayer> &source : _audioSources)
         if (!source->IsPlaying())
             return source;
     if (_audioSources.size() >= _audioSourceLimit)
         return nullptr;
 
-    _audioSources.emplace_back(GetNode().Add<AudioSource>());
+    _audioSources.emplace_back(GetNode().Add<SoundPlayer>());
     if (_soundDebugEnabled)
         Log::Info("[SoundManager] Created audio source: {} ({})", GetNode().Name(), _audioSources.size());
     return _audioSources.back();

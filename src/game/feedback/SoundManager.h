@@ -8,8 +8,8 @@
 
 namespace gw
 {
-struct AudioClip;
-class AudioSource;
+struct Waveform;
+class SoundPlayer;
 
 // Plays every sound of the game by name: a random variant, on a free source from a small pool. It is made
 // from the template "SoundManager" on first use and stays until the game ends.
@@ -20,7 +20,7 @@ public:
     {
         std::string Name;
         // The variants; at least one.
-        std::vector<const AudioClip *> Clips;
+        std::vector<const Waveform *> Clips;
     };
 
     explicit SoundManager(std::vector<SoundClip> soundClips, bool soundDebugEnabled = false);
@@ -32,17 +32,17 @@ public:
 
     // Gives no source when sounds are off, the name is unknown or every source is busy. Music obeys the same
     // switch as every other sound.
-    Ref<AudioSource> PlayClip(std::string_view clipName, float volume = 1, bool loop = false, float delay = 0,
+    Ref<SoundPlayer> PlayClip(std::string_view clipName, float volume = 1, bool loop = false, float delay = 0,
                               float pitchVariance = 0, bool isMusic = false);
 
 private:
     static constexpr std::size_t _audioSourceLimit = 10;
     static inline Ref<SoundManager> _instance;
 
-    Ref<AudioSource> FreeSource();
+    Ref<SoundPlayer> FreeSource();
 
     bool _soundDebugEnabled;
     std::vector<SoundClip> _soundClips;
-    std::vector<Ref<AudioSource>> _audioSources;
+    std::vector<Ref<SoundPlayer>> _audioSources;
 };
 } // namespace gw

@@ -28,6 +28,7 @@ PlayerFakeWake::Lane PlayerFakeWake::BuildLane(std::string_view label, Vec3 star
         trail.SetSortingLayer(sorting::wake);
         trail.stroke = trailMaterial;
         trail.stroke.widths = widthCurve.IsEmpty() ? Curve::Linear({{0, 1}, {1, 0}}) : widthCurve;
+        trail.stroke.roundEnds = true;
         trail.lifetime = trailTime;
         trail.minPointDistance = minVertexDistance;
         lane.segs.push_back({trail, Random::ForLooks().Between(0, 2 * pi)});

@@ -1,6 +1,6 @@
 #include "platform/desktop/OpenAlSpeaker.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/Waveform.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -82,7 +82,7 @@ unsigned OpenAlSpeaker::SourceFor(Voice voice)
     return channel->source;
 }
 
-unsigned OpenAlSpeaker::BufferFor(const AudioClip &clip)
+unsigned OpenAlSpeaker::BufferFor(const Waveform &clip)
 {
     const auto [entry, isNew] = _buffers.try_emplace(&clip);
     if (isNew)

@@ -32,11 +32,11 @@ private:
     };
 
     unsigned SourceFor(Voice voice);
-    unsigned BufferFor(const AudioClip &clip);
+    unsigned BufferFor(const Waveform &clip);
 
     std::unique_ptr<ALCdevice, void (*)(ALCdevice *)> _device;
     std::unique_ptr<ALCcontext, void (*)(ALCcontext *)> _context;
     std::vector<Channel> _channels;
-    std::map<const AudioClip *, unsigned> _buffers;
+    std::map<const Waveform *, unsigned> _buffers;
 };
 } // namespace gw

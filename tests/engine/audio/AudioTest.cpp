@@ -1,6 +1,6 @@
 #include "engine/audio/Audio.h"
 
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/AssetError.h"
 #include "engine/core/Clock.h"
 #include "platform/TemporaryFolder.h"
@@ -17,8 +17,8 @@ class Sounds : public EngineTest
 protected:
     Sounds() { Start(); }
 
-    const AudioClip oneSecond{"Horn-1", 100, std::vector<std::int16_t>(100)};
-    AudioSource &source = Node::Create("Source").Add<AudioSource>();
+    const Waveform oneSecond{"Horn-1", 100, std::vector<std::int16_t>(100)};
+    SoundPlayer &source = Node::Create("Source").Add<SoundPlayer>();
 };
 
 TEST_F(Sounds, ASourceIsBusyForItsDelayAndItsPitchedLengthEvenInAFrozenGame)
@@ -56,10 +56,14 @@ TEST_F(Sounds, AMissingOrMalformedClipNamesItsFile)
     const TemporaryFolder assets;
     assets.Write("sounds/Garbage-1.wav", std::string(100, 'x'));
     assets.Write("sounds/Cut-1.wav", good.str().substr(0, 100));
+    assets.Write("sounds/Pair-1.wav", good.str());
+    for (const std::string name : {"Garbage", "Cut", "Pair"})
+        assets.Write("sounds/" + name + ".variants", "2");
     platform.assetFolder = assets.Path();
 
-    for (const std::string name : {"Absent", "Garbage", "Cut"})
-        EXPECT_THAT([&] { Audio::Variants(name); }, ThrowsMessage<AssetError>(HasSubstr(name + "-1.wav")));
+    for (const std::string file : {"Absent.variants", "Garbage-1.wav", "Cut-1.wav", "Pair-2.wav"})
+        EXPECT_THAT([&] { Audio::Variants(file.substr(0, file.find_first_of("-."))); },
+                    ThrowsMessage<AssetError>(HasSubstr(file)));
 }
 } // namespace
 } // namespace gw

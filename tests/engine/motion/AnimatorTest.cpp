@@ -16,7 +16,7 @@ protected:
         const Curve ramp = Curve::Linear({{0, 0}, {1, 1}});
         animator.AddState("Fire", 1).Move(barrel, {0, -2, 0}, ramp).Drive(glow, ramp);
         animator.AddState("Spin", 1).Looped().Turn(barrel, {0, 0, 360}, ramp);
-        animator.AddState("Swell", 0.5f).Then("Spin").Grow(barrel, Vec3(2), ramp);
+        animator.AddState("Swell", 0.5f).Grow(barrel, Vec3(2), ramp);
     }
 
     float Roll() const { return EulerAngles(barrel.LocalRotation()).z; }
@@ -76,15 +76,15 @@ TEST_F(AnimatorTest, SwitchedOffOrFrozenItHoldsStill)
     EXPECT_NEAR(Roll(), 90, 0.1f);
 }
 
-TEST_F(AnimatorTest, ATriggerFiresOnceAndAStateMayLeadToAnother)
+TEST_F(AnimatorTest, ATriggerFiresOnlyOnce)
 {
     animator.AddTrigger("Hit", "Swell");
     animator.SetTrigger("Hit");
     StepSeconds(0.25f);
     EXPECT_THAT(barrel.LocalScale(), IsNear(Vec3(1.5f)));
     StepSeconds(0.5f);
-    EXPECT_EQ(animator.CurrentState(), "Spin");
-    EXPECT_THAT(barrel.LocalScale(), IsNear(Vec3(1)));
+    EXPECT_EQ(animator.CurrentState(), "Swell");
+    EXPECT_THAT(barrel.LocalScale(), IsNear(Vec3(2)));
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreErrorsAndALostNodeIsNot)

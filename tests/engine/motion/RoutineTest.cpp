@@ -105,5 +105,20 @@ TEST_F(Routines, WaitForAnEventAndForATweenThatIsKilled)
     Step();
     EXPECT_EQ(marks, "eEtT");
 }
+
+TEST_F(Routines, WhatAStoppedOneHeldMayStartAndStopOthersAsItGoes)
+{
+    const Ref<Component> other = Node::Create("other").Add<Component>();
+    std::shared_ptr<void> farewell(nullptr, [&](void *) {
+        other->StopAllRoutines();
+        host->Run(Mark('d', NextFrame()));
+    });
+    const RoutineHandle holder = host->Run(Mark('a', WaitSeconds(9), [held = std::move(farewell)] {}));
+    host->Run(Mark('b', WaitSeconds(0.1f)));
+    other->Run(Mark('c', WaitSeconds(0.1f)));
+    holder.Stop();
+    StepSeconds(0.2f);
+    EXPECT_EQ(marks, "abcdDB");
+}
 } // namespace
 } // namespace gw

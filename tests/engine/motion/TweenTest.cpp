@@ -88,17 +88,14 @@ TEST_F(Tweens, ALoopingSequenceRewindsItsStepsAndCallsAgain)
 {
     const Tween loop = Sequence().AppendCall(Note('a')).Append(Slide(4)).Append(Slide(-4)).Looped(forever);
     EXPECT_EQ(XAfter(2.5f), 2);
-    loop.Pause();
-    EXPECT_EQ(XAfter(5), 2);
-    loop.Restart();
-    EXPECT_EQ(XAfter(0.25f), 1);
-    EXPECT_EQ(marks, "aaa");
+    EXPECT_EQ(marks, "aa");
     loop.Kill();
 
+    node->SetLocalPosition({1, 0, 0});
     Sequence().AppendCall(Note('y')).Append(Slide(5)).Looped(forever, Loop::Yoyo);
     EXPECT_EQ(XAfter(1.75f), 2);
     EXPECT_EQ(XAfter(0.75f), 3);
-    EXPECT_EQ(marks, "aaayy");
+    EXPECT_EQ(marks, "aayy");
 }
 
 TEST_F(Tweens, AKillCompletesOnlyWhenAskedAndTakesTheSequenceAlong)
@@ -196,6 +193,34 @@ TEST(Curves, PassThroughTheirKeysAndHoldTheirEnds)
     for (const auto &[time, value] : {std::pair(-1.0f, 1), {0.25f, 2}, {1, 5}, {2, 4}, {9, 3}})
         EXPECT_FLOAT_EQ(hill.Evaluate(time), static_cast<float>(value));
     EXPECT_LT(Curve({{0, 0}, {1, 1}}).Evaluate(0.25f), 0.25f);
+}
+
+TEST_F(Tweens, FallSilentTheMomentTheirTargetIsFreed)
+{
+    auto target = std::make_unique<Object>();
+    const auto shine = [&] { return tween::Make(*target, 1, [&] { return [&](float) { marks += 's'; }; }); };
+    const auto free = [&] { target.reset(); };
+
+    tween::After(*node, 0, free);
+    shine().OnUpdate(Note('u'));
+    Step();
+
+    target = std::make_unique<Object>();
+    Sequence().AppendCall(free).Append(shine()).OnComplete(Note('c'));
+    Step();
+
+    target = std::make_unique<Object>();
+    const Tween late = shine().OnKill(Note('k'));
+    free();
+    late.Kill(Finish::AtEnd);
+    EXPECT_EQ(marks, "");
+}
+
+TEST_F(Tweens, AJoinAfterAnIntervalStartsWithTheInterval)
+{
+    Sequence().Append(tween::Scale(*node, 2, 1)).AppendInterval(1).Join(Slide(10));
+    EXPECT_EQ(XAfter(1), 0);
+    EXPECT_EQ(XAfter(0.5f), 5);
 }
 } // namespace
 } // namespace gw

@@ -80,7 +80,7 @@ protected:
             names.push_back(collider->GetNode().Name());
         return names;
     }
-    static std::string Under(float x, float z, LayerMask layers = allLayers)
+    static std::string Under(float x, float z, LayerSet layers = allLayers)
     {
         const auto hit = Physics::CastRay({{x, 10, z}, -axis::up}, 100, layers);
         return hit ? hit->collider->GetNode().Name() : "nothing";

@@ -1,4 +1,5 @@
 #include "Probe.h"
+#include "engine/core/AssetError.h"
 #include "engine/core/Clock.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scenes.h"
@@ -193,6 +194,47 @@ TEST_F(SceneLife, ChildrenFollowTheirParentAndKeepTheirWorldPoseWhenMoved)
     item.SetParent(&tray);
     EXPECT_THAT(item.Position(), IsNear(tray.Position()));
     EXPECT_THROW(tray.SetParent(&item), std::logic_error);
+}
+
+TEST_F(SceneLife, WhatAGoodbyeMakesOrMovesIntoTheWreckGoesTooAndSaysItsOwn)
+{
+    Scenes::Add("Harbour", [] {});
+    Start();
+    Node &pool = AddProbe("pool").GetNode();
+    Probe &gun = AddProbe("gun");
+    Node &shot = AddProbe("shot").GetNode();
+    gun.on["destroy"] = [&] {
+        AddProbe("spare", 0, &pool);
+        AddProbe("smoke");
+    };
+    Node &cargo = AddProbe("cargo", 0, &shot).GetNode();
+    gun.on["disable"] = [&] { cargo.SetParent(&pool); };
+    Scenes::Load("Harbour");
+    Step();
+    EXPECT_THAT(Entries(), IsSupersetOf({"cargo.destroy", "spare.destroy", "smoke.destroy"}));
+    EXPECT_EQ(engine->TakeCensus().nodes, 0);
+}
+
+TEST_F(SceneLife, ADestructorMayDestroyWhatGoesWithIt)
+{
+    struct Tether : Component
+    {
+        ~Tether() override { kite->Destroy(); }
+        Ref<Node> kite;
+    };
+    Node &post = Node::Create("post");
+    Node &cloud = Node::Create("cloud");
+    post.Add<Tether>().kite = cloud.AddChild("kite");
+    post.Destroy();
+    cloud.Destroy();
+    Step(2);
+    EXPECT_EQ(engine->TakeCensus().nodes, 0);
+}
+
+TEST_F(SceneLife, ABrokenAssetThatIsFirstNeededInPlayEndsTheGame)
+{
+    AddProbe("p").on["update"] = [] { throw AssetError("Horn-1.wav", "is cut short"); };
+    EXPECT_THAT([this] { Step(); }, ThrowsMessage<AssetError>(HasSubstr("Horn-1.wav")));
 }
 } // namespace
 } // namespace gw

@@ -58,7 +58,7 @@ TEST_F(Painting, AnImageShowsItsFilledPart)
     } cases[] = {
         {"ui/icon_coin", ImageFit::Stretch, FillDirection::Right, 0.25f, {{-100, -50}, {-50, 50}}, 5000},
         {"ui/inset", ImageFit::Stretch, FillDirection::Left, 0.25f, {{50, -50}, {100, 50}}, 5000},
-        {"ui/icon_coin", ImageFit::Tile, FillDirection::Up, 0.75f, {{-100, -50}, {100, 25}}, 15000},
+        {"ui/icon_coin", ImageFit::Stretch, FillDirection::Up, 0.75f, {{-100, -50}, {100, 25}}, 15000},
         {"ui/icon_coin", ImageFit::KeepAspect, FillDirection::Down, 0.5f, {{-50, 0}, {50, 50}}, 5000},
         {"ui/icon_coin", ImageFit::Stretch, FillDirection::Clockwise, 0.375f, {{0, -50}, {100, 50}}, 7500},
         {"ui/icon_coin", ImageFit::Stretch, FillDirection::Right, 7, {{-100, -50}, {100, 50}}, 20000},

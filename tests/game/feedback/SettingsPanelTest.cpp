@@ -2,7 +2,7 @@
 
 #include "content/feedback/SoundTemplates.h"
 #include "content/widgets/Widgets.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scenes.h"
 #include "game/feedback/Settings.h"
@@ -38,7 +38,7 @@ protected:
     SettingsController &Controller() const { return *panel->Get<SettingsController>(); }
     static bool HearsAClick()
     {
-        return std::ranges::any_of(Scenes::FindAll<AudioSource>(), &AudioSource::IsPlaying);
+        return std::ranges::any_of(Scenes::FindAll<SoundPlayer>(), &SoundPlayer::IsPlaying);
     }
 
     Ref<Node> panel;

@@ -2,7 +2,7 @@
 
 #include "content/feedback/SoundTemplates.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "game/feedback/HapticsManager.h"
@@ -27,7 +27,7 @@ protected:
         Start();
     }
 
-    static Ref<AudioSource> Play(std::string_view name, float pitchVariance = 0)
+    static Ref<SoundPlayer> Play(std::string_view name, float pitchVariance = 0)
     {
         return SoundManager::Instance()->PlayClip(name, 1, false, 0, pitchVariance);
     }
@@ -52,7 +52,7 @@ TEST_F(Feedback, EachSwitchIsOnUntilSomethingOtherThanOneIsStored)
 
 TEST_F(Feedback, TheEleventhSoundIsDroppedAndSourcesAreReused)
 {
-    const Ref<AudioSource> first = Play("Victory");
+    const Ref<SoundPlayer> first = Play("Victory");
     for (int i = 1; i < 10; ++i)
         EXPECT_TRUE(Play("Victory"));
     EXPECT_FALSE(Play("Victory"));

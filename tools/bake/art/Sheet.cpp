@@ -77,19 +77,25 @@ void Paste(const Picture &picture, const stbrp_rect &cell, Picture &sheet)
                            std::clamp(y - gutter, 0, picture.Height() - 1));
 }
 
-void WriteMipmaps(Picture level, const std::filesystem::path &file)
+// Returns the file's checksum.
+std::uint32_t WriteMipmaps(Picture level, const std::filesystem::path &file)
 {
     std::ofstream out(file, std::ios::binary);
+    std::uint32_t checksum = 0;
     for (int i = 0; i < sheet_format::levels; ++i, level = level.Halved())
-        out.write(reinterpret_cast<const char *>(level.Texels().data()),
-                  level.Texels().size() * sizeof(Texel));
+    {
+        const std::vector<Texel> &texels = level.Texels();
+        out.write(reinterpret_cast<const char *>(texels.data()), texels.size() * sizeof(Texel));
+        checksum += sheet_format::Checksum(texels.data(), texels.size());
+    }
     if (!out.flush())
         throw std::runtime_error("cannot write " + file.string());
+    return checksum;
 }
 
 } // namespace
 
-std::array<int, 2> WriteSheet(std::vector<Piece> &pieces, const std::filesystem::path &file)
+nlohmann::json WriteSheet(std::vector<Piece> &pieces, const std::filesystem::path &file)
 {
     const std::optional<Layout> layout = SmallestLayout(pieces);
     if (!layout)
@@ -105,8 +111,7 @@ std::array<int, 2> WriteSheet(std::vector<Piece> &pieces, const std::filesystem:
                            picture.Height()};
         entry["opaque"] = picture.IsOpaque();
     }
-    WriteMipmaps(sheet, file);
-    return {sheet.Width(), sheet.Height()};
+    return {{"size", {sheet.Width(), sheet.Height()}}, {"checksum", WriteMipmaps(sheet, file)}};
 }
 
 } // namespace gw::bake

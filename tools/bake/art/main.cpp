@@ -113,7 +113,7 @@ json BakeSheet(const std::string &name, const std::vector<Drawing> &drawings, co
     }
 
     json sheet = {{"name", name}, {"sprites", json::array()}, {"glyphs", json::array()}};
-    sheet["size"] = WriteSheet(pieces, texels);
+    sheet.update(WriteSheet(pieces, texels));
     for (const Piece &piece : pieces)
         sheet[piece.entry.contains("letter") ? "glyphs" : "sprites"].push_back(piece.entry);
     WriteJson(record, {{"fingerprint", fingerprint}, {"sheet", sheet}});

@@ -1,4 +1,4 @@
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/Waveform.h"
 
 #include "engine/core/AssetError.h"
 
@@ -38,7 +38,7 @@ bool IsMono16Bit(const WaveHeader &header)
 }
 } // namespace
 
-AudioClip ReadAudioClip(const std::string &file)
+Waveform ReadWaveform(const std::string &file)
 {
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
@@ -51,7 +51,7 @@ AudioClip ReadAudioClip(const std::string &file)
     if (count == 0 || sizeof header + header.dataBytes > std::filesystem::file_size(file))
         throw AssetError(file, "is cut short");
 
-    AudioClip clip{std::filesystem::path(file).stem(), header.sampleRate, std::vector<std::int16_t>(count)};
+    Waveform clip{std::filesystem::path(file).stem(), header.sampleRate, std::vector<std::int16_t>(count)};
     stream.read(reinterpret_cast<char *>(clip.samples.data()), std::ssize(clip.samples) * 2);
     return clip;
 }

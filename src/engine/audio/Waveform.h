@@ -7,7 +7,7 @@
 namespace gw
 {
 // A sound in memory: one channel of 16-bit samples.
-struct AudioClip
+struct Waveform
 {
     std::string name;
     int sampleRate = 0;
@@ -18,5 +18,5 @@ struct AudioClip
 
 // Reads a WAV file as the sound bake writes it, and names the clip after it. Throws an AssetError for any
 // other.
-AudioClip ReadAudioClip(const std::string &file);
+Waveform ReadWaveform(const std::string &file);
 } // namespace gw

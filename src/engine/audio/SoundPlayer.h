@@ -8,7 +8,7 @@ namespace gw
 // Plays one sound at a time, in real time, so that a frozen game can still click. Whether it is playing
 // follows from the clock and the clip's length and never from the device. It falls silent when it is
 // disabled.
-class AudioSource final : public Component
+class SoundPlayer final : public Component
 {
 public:
     // Replaces whatever it was playing.

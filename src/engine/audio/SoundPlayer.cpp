@@ -1,4 +1,4 @@
-#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundPlayer.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
@@ -13,7 +13,7 @@ namespace
 constexpr float lowestPitch = 0.01f;
 } // namespace
 
-void AudioSource::Play(const Sound &sound, float delaySeconds)
+void SoundPlayer::Play(const Sound &sound, float delaySeconds)
 {
     Stop();
     _sound = sound;
@@ -27,7 +27,7 @@ void AudioSource::Play(const Sound &sound, float delaySeconds)
     StartIfDue();
 }
 
-void AudioSource::Stop()
+void SoundPlayer::Stop()
 {
     if (_state == State::Started && IsPlaying())
         if (Speaker *speaker = Audio::GetSpeaker())
@@ -35,24 +35,24 @@ void AudioSource::Stop()
     _state = State::Stopped;
 }
 
-bool AudioSource::IsPlaying() const
+bool SoundPlayer::IsPlaying() const
 {
     if (_state != State::Started)
         return _state == State::Waiting;
     return _sound.loop || Clock::RealNow() < _startTime + _sound.clip->Seconds() / _sound.pitch;
 }
 
-void AudioSource::OnUpdate()
+void SoundPlayer::OnUpdate()
 {
     StartIfDue();
 }
 
-void AudioSource::OnDisable()
+void SoundPlayer::OnDisable()
 {
     Stop();
 }
 
-void AudioSource::StartIfDue()
+void SoundPlayer::StartIfDue()
 {
     if (_state != State::Waiting || Clock::RealNow() + Clock::tolerance < _startTime)
         return;
