@@ -11,11 +11,6 @@ cmake --install "$(dirname "$gunwale")" --prefix "$work/prefix" >/dev/null
 gunwale=$work/prefix/bin/gunwale
 readonly configuration=$work/prefix/share/gunwale/data/OstrelConfigs/AppConfiguration.json
 
-await_line()
-{
-    eventually "the line '$1'" grep -qF "$1" "$log"
-}
-
 expect_stored()
 {
     [[ $(stored "$1") == "$2" ]] || fail "$1 is '$(stored "$1")' instead of '$2'"

@@ -37,6 +37,11 @@ eventually()
     done
 }
 
+await_line()
+{
+    eventually "the line '$1'" grep -qF "$1" "$log"
+}
+
 start_display()
 {
     Xvfb -displayfd 3 -screen 0 1280x1200x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &

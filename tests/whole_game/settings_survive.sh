@@ -6,20 +6,20 @@ source "$(dirname "$0")/desktop.sh"
 readonly settings_button=(84 1846)
 readonly sounds_switch=(760 1015)
 readonly close_button=(925 1200)
-readonly seconds_to_menu=5
 
 # Plays one launch, in which the sounds are switched over, and records what the game plays.
 switch_sounds()
 {
     start_recorded_game
     xdotool windowsize "$window" "$@"
-    sleep "$seconds_to_menu"
+    await_line "[SPLASH] Activating scene"
+    sleep 2
     click "${settings_button[@]}"
-    sleep 1
+    sleep 2
     click "${sounds_switch[@]}"
     sleep 0.5
     click "${close_button[@]}"
-    sleep 0.5
+    await_line "sounds       :"
     stop_game TERM
 }
 

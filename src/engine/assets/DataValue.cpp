@@ -29,7 +29,7 @@ DataValue DataValue::Parse(const std::string &file)
         throw AssetError(file, "cannot be opened");
     try
     {
-        const auto document = std::make_shared<const Document>(file, Json::parse(stream));
+        const auto document = std::make_shared<const Document>(Document{file, Json::parse(stream)});
         return {document, document->json, ""};
     }
     catch (const Json::exception &error)

@@ -221,7 +221,8 @@ private:
             for (int x = 0; x < drawing.dimension.x; ++x)
             {
                 const auto content = static_cast<CellContentType>(row.Choose(text.substr(x, 1), marks));
-                drawing.state.CellStates.push_back(std::make_shared<BSGridCellState>(content, Int2(x, y)));
+                drawing.state.CellStates.push_back(
+                    std::make_shared<BSGridCellState>(BSGridCellState{content, {x, y}}));
             }
         }
     }
