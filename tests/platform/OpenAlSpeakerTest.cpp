@@ -26,12 +26,14 @@ protected:
     }
 
     // Ten sources start one clip together, which is louder than any real battle. Full scale is 1.
-    float PeakOfTenAtOnce(std::string_view clip, float volume)
+    float PeakOfTenAtOnce(std::string_view clip, float volume, float pitchStep)
     {
         {
             OpenAlSpeaker speaker;
             for (Speaker::Voice voice = 0; voice < 10; ++voice)
-                speaker.Play(voice, {.clip = &Audio::Clip(clip), .volume = volume});
+                speaker.Play(voice, {.clip = &Audio::Clip(clip),
+                                     .volume = volume,
+                                     .pitch = 1 + pitchStep * static_cast<float>(voice)});
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
 
@@ -53,7 +55,12 @@ protected:
 
 TEST_F(RealSpeaker, ABroadsideOfBigCannonsIsLoudButDoesNotClip)
 {
-    EXPECT_THAT(PeakOfTenAtOnce("BigCannon-1", 0.5f), AllOf(Gt(0.5f), Le(1.0f)));
+    EXPECT_THAT(PeakOfTenAtOnce("BigCannon-1", 0.5f, 0.001f), AllOf(Gt(0.5f), Le(1.0f)));
+}
+
+TEST_F(RealSpeaker, ExactCopiesThatStartTogetherDoNotAddUp)
+{
+    EXPECT_THAT(PeakOfTenAtOnce("Select-1", 1, 0), AllOf(Gt(0.1f), Lt(0.7f)));
 }
 } // namespace
 } // namespace gw

@@ -1,10 +1,15 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
 #include "game/bag/BSGrid.h"
 #include "game/bag/BSGridCell.h"
 #include "game/bag/BSGridItem.h"
+#include "game/config/GameConfig.h"
+#include "game/menu/MainMenuManager.h"
+#include "game/run/WorldManager.h"
+#include "game/tutorial/FTUEManager.h"
 #include "playtest/Auditor.h"
 #include "playtest/Commands.h"
 #include "playtest/Logbook.h"
@@ -121,6 +126,22 @@ private:
     Player _player;
     Generator _dice;
 };
+
+// Half an hour reaches only the first worlds, so most seeds begin further on, with gold for skills.
+void SkipAhead(std::uint64_t seed)
+{
+    constexpr int freshInstallEvery = 3;
+    constexpr int goldPerWorld = 700;
+    if (seed % freshInstallEvery == 0)
+        return;
+    const int world = Generator(seed).Below(static_cast<int>(GameConfig::Current().worlds.Count()));
+    Scenes::AddInitializer([world] {
+        Preferences::SetInt(FTUEManager::CompletedKey, 1);
+        Preferences::SetInt(WorldManager::CurrentWorldKey, world);
+        Preferences::SetInt(WorldManager::GetLockKey(world), 0);
+        Preferences::SetInt(MainMenuManager::GoldKey, world * goldPerWorld);
+    });
+}
 } // namespace
 
 void PlayMonkey(const Options &options, Report &report)
@@ -128,6 +149,7 @@ void PlayMonkey(const Options &options, Report &report)
     Logbook logbook;
     Auditor auditor;
     Session session(options.seed);
+    SkipAhead(options.seed);
     session.afterFrame = [&] {
         logbook.Watch();
         auditor.Audit();

@@ -1,16 +1,13 @@
 #include "game/bag/BSExtensions.h"
 
 #include "engine/scene/Node.h"
+#include "toolkit/TransformExtensions.h"
 
 namespace gw
 {
 void BSExtensions::DestroyAllChildren(Node &node)
 {
-    for (Node *child : node.Children())
-    {
-        child->Destroy();
-        child->SetParent(nullptr);
-    }
+    TransformExtensions::DestroyAllChildrenImmediate(node);
 }
 
 Tween BSTransformTweenExtensions::TweenLocalMoveTo(Node &node, Vec3 to, float duration, Ease ease)

@@ -95,6 +95,10 @@ private:
     void GainLevel();
     void Discard();
 
+    void BeginDragSortingOverride();
+    void EndDragSortingOverride() { _sorting.End(); }
+    void CleanupAfterDrag();
+
     void HandleHighlight();
     void PreviewDrop(const CellList &cells);
     void PreviewPlacement(const CellList &cells);

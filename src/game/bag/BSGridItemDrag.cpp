@@ -51,7 +51,7 @@ void BSGridItem::OnBeginDrag(const PointerEvent &pointer)
     SoundManager::Play("ItemPickup", 1, handlingPitchVariance);
     HapticsManager::PlayHaptic();
     ItemController->OpenInfoPanel();
-    _sorting.Begin(GetNode(), sorting::dragOnTop, draggingOrderBoost);
+    BeginDragSortingOverride();
     ClearShakeTargets();
     Looks->Lift();
 
@@ -88,7 +88,7 @@ void BSGridItem::OnEndDrag(const PointerEvent &)
         panel->CloseInfoPanel();
     // Before anything moves, since the end of a shake puts its item back where the shake began.
     ClearShakeTargets();
-    _sorting.End();
+    EndDragSortingOverride();
 
     const Vec3 releasedAt = GetNode().Position();
     if (Grid().IsUnlocking())
@@ -96,7 +96,16 @@ void BSGridItem::OnEndDrag(const PointerEvent &)
     else
         Drop();
     Looks->Land(releasedAt);
+    CleanupAfterDrag();
+}
 
+void BSGridItem::BeginDragSortingOverride()
+{
+    _sorting.Begin(GetNode(), sorting::dragOnTop, draggingOrderBoost);
+}
+
+void BSGridItem::CleanupAfterDrag()
+{
     Grid().ClearHighlights();
     Grid().ShowLockedCells(false);
     BSManager::RealignInventoryItems();

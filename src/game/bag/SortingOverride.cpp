@@ -17,7 +17,7 @@ void SortingOverride::Begin(Node &node, std::string_view layer, int orderBoost)
 
 void SortingOverride::End()
 {
-    for (const Backup &backup : _backups)
+    for (const RendererSortingBackup &backup : _backups)
         if (backup.drawable)
             backup.drawable->SetSorting(backup.layer, backup.order);
     _backups.clear();

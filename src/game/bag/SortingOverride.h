@@ -20,13 +20,13 @@ public:
     void End();
 
 private:
-    struct Backup
+    struct RendererSortingBackup
     {
         Ref<Drawable> drawable;
         std::string layer;
         int order = 0;
     };
 
-    std::vector<Backup> _backups;
+    std::vector<RendererSortingBackup> _backups;
 };
 } // namespace gw

@@ -43,10 +43,28 @@ OpenAlSpeaker::~OpenAlSpeaker()
     alcMakeContextCurrent(nullptr);
 }
 
+// Exact copies that start together add up to a crack, as when the menu shows ten bought skills at once. One
+// of them is all that the ear needs.
+bool OpenAlSpeaker::DoublesAnother(const Sound &sound)
+{
+    constexpr std::chrono::milliseconds together{10};
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(_justStarted, [&](const Start &start) { return now - start.time > together; });
+    const auto isSame = [&sound](const Start &start) {
+        return start.clip == sound.clip && start.pitch == sound.pitch;
+    };
+    if (!sound.loop && std::ranges::any_of(_justStarted, isSame))
+        return true;
+    _justStarted.push_back({sound.clip, sound.pitch, now});
+    return false;
+}
+
 void OpenAlSpeaker::Play(Voice voice, const Sound &sound)
 {
     const ALuint source = SourceFor(voice);
     alSourceStop(source);
+    if (DoublesAnother(sound))
+        return;
     alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferFor(*sound.clip)));
     alSourcef(source, AL_GAIN, sound.volume);
     alSourcef(source, AL_PITCH, sound.pitch);

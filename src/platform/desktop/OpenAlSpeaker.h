@@ -4,6 +4,7 @@
 
 #include <AL/alc.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,12 +32,21 @@ private:
         unsigned source;
     };
 
+    struct Start
+    {
+        const Waveform *clip;
+        float pitch;
+        std::chrono::steady_clock::time_point time;
+    };
+
+    bool DoublesAnother(const Sound &sound);
     unsigned SourceFor(Voice voice);
     unsigned BufferFor(const Waveform &clip);
 
     std::unique_ptr<ALCdevice, void (*)(ALCdevice *)> _device;
     std::unique_ptr<ALCcontext, void (*)(ALCcontext *)> _context;
     std::vector<Channel> _channels;
+    std::vector<Start> _justStarted;
     std::map<const Waveform *, unsigned> _buffers;
 };
 } // namespace gw

@@ -4,6 +4,7 @@
 #include "game/feedback/FloatingBase.h"
 #include "game/hud/HealthBar.h"
 #include "game/navigation/GridManager.h"
+#include "game/sea/Island.h"
 #include "game/support/EnemyTest.h"
 
 namespace gw
@@ -97,7 +98,7 @@ TEST_F(Enemies, ABoatSailsRoundWhatBlocksItsWay)
     EXPECT_GT(std::abs(FromShip(boat).z), 1.5f);
 }
 
-TEST_F(Enemies, BoatsHoldTheirCellsAndLeaveTheGridToTheShipHoweverTheyGo)
+TEST_F(Enemies, BoatsHoldTheirCellsAndLeaveTheGridToShipAndIslandsHoweverTheyGo)
 {
     Kind("cruiser").gridSize = {2, 3};
     StartCalmBattle();
@@ -109,6 +110,7 @@ TEST_F(Enemies, BoatsHoldTheirCellsAndLeaveTheGridToTheShipHoweverTheyGo)
                                                                    Int2(17, 9), Int2(17, 10), Int2(17, 11)));
     EXPECT_EQ(TakenCells().size(), shipAlone.size() + 6);
 
+    Worlds().SpawnObstacle(ObstacleSpawnPosition::Left, 8);
     // One is shot, the rammers go down on the hull, and the rest are there when the wave ends.
     for (const float heading : {0.0f, 20.0f, 200.0f, 270.0f})
     {
@@ -120,7 +122,10 @@ TEST_F(Enemies, BoatsHoldTheirCellsAndLeaveTheGridToTheShipHoweverTheyGo)
     ClearWave();
     ASSERT_TRUE(StepUntilPhase(PhaseType::Seaport));
     Step();
-    EXPECT_EQ(TakenCells(), Ship().LastOccupiedCells());
+    std::vector<Int2> shipAndIsland = Worlds().AllIslands().at(0)->LastOccupiedCells();
+    ASSERT_FALSE(shipAndIsland.empty());
+    std::ranges::copy(Ship().LastOccupiedCells(), std::back_inserter(shipAndIsland));
+    EXPECT_THAT(TakenCells(), testing::UnorderedElementsAreArray(shipAndIsland));
 }
 
 TEST_F(Enemies, KnockbackPushesABoatNoFasterThanItsLimitAndJoltsAnAircraft)
