@@ -77,8 +77,11 @@ Routine FTUEMetaManager::Direct()
 Routine FTUEMetaManager::GuidePurchase()
 {
     Phase3 = true;
-    const Ref<ScrollView> page = MainMenuManager::Instance()->scrollSnap->scrollRect;
+    ScrollSnap &snap = *MainMenuManager::Instance()->scrollSnap;
+    const Ref<ScrollView> page = snap.scrollRect;
     page->SetEnabled(false);
+    // The player may have scrolled the button out of reach while the page slid in.
+    Run(snap.ScrollAfterFrame());
 
     const Ref<Hand> hand = HandPrefab.Instantiate().Get<Hand>();
     hand->Init(*SkillTreeManager::Instance()->upgradesContainer->Parent());

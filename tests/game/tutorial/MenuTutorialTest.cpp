@@ -45,6 +45,18 @@ TEST_F(MenuTutorial, LeadsThroughTheFreeSkillAndAllowsNothingElse)
     ExpectTheMenuIsFree();
 }
 
+TEST_F(MenuTutorial, AScrollWhileThePageSlidesInDoesNotHideTheSkill)
+{
+    std::vector<SkillTreeEntry> &skills = Config().skillTree.Entries;
+    skills.resize(30, skills.back());
+    OpenMenu();
+    Tap(*Scenes::FindNode("Upgrades"));
+    StepSeconds(0.15f);
+    platform.TurnWheel(screenSize / 2.0f, -10);
+    StepSeconds(0.5f);
+    EXPECT_EQ(FollowTheHand(), "Buy");
+}
+
 TEST_F(MenuTutorial, SkipsThePurchaseWhenNothingCanBeBought)
 {
     StoreBoughtSkills(1);
