@@ -41,18 +41,18 @@ constexpr float preEntryViewportPadding = 0.04f;
 EnemyController::EnemyController() = default;
 EnemyController::~EnemyController() = default;
 
-void EnemyController::Init(const EnemyConfig &enemyConfig, StartLevel level, float hpMultiplier)
+void EnemyController::Init(const EnemyConfig &enemyConfig, StartLevel startLevel, float hpMultiplier)
 {
     Node &node = GetNode();
     config = &enemyConfig;
-    _stats = enemyConfig.Level(level);
+    _stats = enemyConfig.Level(startLevel);
     if (!playerShip && GameManager::Instance())
         playerShip = GameManager::Instance()->PlayerShip->GetNode();
     if (!config->isFlying)
         FitBody();
     _currentHP = static_cast<int>(std::ceil(static_cast<float>(_stats.maxHP) * hpMultiplier));
     _originalMoveSpeed = _stats.moveSpeed;
-    _restScale = node.LocalScale();
+    _vibeStartScale = node.LocalScale();
     if (playerShip)
         if (const auto heading = HeadingTo(playerShip->Position()))
             node.SetRotation(*heading);
@@ -83,10 +83,8 @@ void EnemyController::OnStart()
 {
     if (!playerShip)
         playerShip = Scenes::FindNode("PlayerShip");
-    // It may have been hit in the very frame in which it was launched.
-    const bool wounded = _currentHP < _stats.maxHP;
-    healthBar->GetNode().SetActive(wounded);
-    RefreshHealthBar(wounded ? _currentHP : _stats.maxHP);
+    healthBar->GetNode().SetActive(false);
+    RefreshHealthBar(_stats.maxHP);
     FindVisualRoot();
 }
 
@@ -157,8 +155,8 @@ bool EnemyController::IsNearPlayableScreen(float padding) const
     if (!camera)
         return false;
     const Vec3 position = GetNode().Position();
-    const bool fromBottom = playerShip && position.z < playerShip->Position().z - astern;
-    const float lowest = fromBottom ? std::max(-padding, bottomUiViewportMin + padding) : -padding;
+    const bool spawnedFromBottom = playerShip && position.z < playerShip->Position().z - astern;
+    const float lowest = spawnedFromBottom ? std::max(-padding, bottomUiViewportMin + padding) : -padding;
     const auto isNear = [&](Vec3 world) {
         const Vec3 point = camera->WorldToViewport(world);
         return point.z > 0 && point.x >= -padding && point.x <= 1 + padding && point.y >= lowest &&
@@ -281,9 +279,8 @@ void EnemyController::ClearMotionTarget()
     _desiredVelocity = Vec3(0);
 }
 
-void EnemyController::SailToward(Vec3 point)
+void EnemyController::Sail(Quat heading)
 {
-    const Quat heading = HeadingTo(point).value_or(GetNode().Rotation());
     SetMotionTarget(heading * axis::forward * MoveSpeed(), heading, TurnSpeed());
 }
 

@@ -32,7 +32,7 @@ public:
     EnemyController();
     ~EnemyController() override;
 
-    void Init(const EnemyConfig &enemyConfig, StartLevel level, float hpMultiplier);
+    void Init(const EnemyConfig &enemyConfig, StartLevel startLevel, float hpMultiplier);
 
     void TakeDamage(int amount, bool critical);
     void Die();
@@ -75,7 +75,8 @@ public:
     // How a boat is steered: its physics steps work toward this velocity and heading.
     void SetMotionTarget(Vec3 vel, Quat rot, float angularSpeed);
     void ClearMotionTarget();
-    void SailToward(Vec3 point);
+    // At its full speed.
+    void Sail(Quat heading);
     // Stops and turns toward the point; true once it points there.
     bool HeaveToFacing(Vec3 point, float toleranceDegrees);
     // How an aircraft is flown: one frame's turn, and one frame's way along its nose.
@@ -164,7 +165,8 @@ private:
     double _nextToggleTime = 0;
 
     Tween _attackSwayTw, _attackWobbleTw;
-    Vec3 _restScale{1};
+    // Its size at rest, read once: a wobble that began from another would let it grow with every shot.
+    Vec3 _vibeStartScale{1};
     Vec3 _visBaseLocalPos{0};
     Vec3 _visBaseScale{1};
 };

@@ -49,14 +49,14 @@ void EnemyController::StartAttackIdleVibes()
     _attackWobbleTw.Kill();
     Node &node = GetNode();
     // The wobble adds to whatever scale it finds, so each one begins at rest.
-    node.SetLocalScale(_restScale);
+    node.SetLocalScale(_vibeStartScale);
     // A sway goes on through the shots. One cut short by each would carry the enemy off, bit by bit.
     if (const float sway = config->attackSwayAmplitude; sway > 0 && !_attackSwayTw.IsAlive())
         _attackSwayTw =
             BackAndForth(tween::LocalMoveBy(node, axis::right * sway, HalfOf(config->attackSwayPeriod)));
     if (const float wobble = config->attackWobbleScale; wobble > 0)
         _attackWobbleTw = BackAndForth(
-            tween::ScaleBy(node, _restScale * Swelling(wobble), HalfOf(config->attackWobblePeriod)));
+            tween::ScaleBy(node, _vibeStartScale * Swelling(wobble), HalfOf(config->attackWobblePeriod)));
 }
 
 void EnemyController::StopAttackIdleVibes()
@@ -64,7 +64,7 @@ void EnemyController::StopAttackIdleVibes()
     constexpr float settleSeconds = 0.05f;
     tween::KillAll(GetNode());
     // In the wobble's place, so that the next one ends it.
-    _attackWobbleTw = tween::Scale(GetNode(), _restScale, settleSeconds);
+    _attackWobbleTw = tween::Scale(GetNode(), _vibeStartScale, settleSeconds);
     if (!VisualRoot)
         return;
     VisualRoot->SetLocalPosition(_visBaseLocalPos);

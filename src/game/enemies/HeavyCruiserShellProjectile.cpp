@@ -10,7 +10,7 @@ void HeavyCruiserShellProjectile::Initialize(Ref<Node> playerTransform, Vec3 tar
                                              float explosionRadius, Template explosionVFX, int damage,
                                              Quat rotation)
 {
-    _ship = playerTransform;
+    _playerTransform = playerTransform;
     _targetPoint = targetPoint;
     _speed = speed;
     _explosionRadius = explosionRadius;
@@ -41,8 +41,8 @@ void HeavyCruiserShellProjectile::Explode()
         _explosionVFX
             .Instantiate(position + Normalized(_targetPoint - position) * effectLead, Euler(90, 0, 0))
             .DestroyAfter(effectSeconds);
-    if (_ship && Distance(position, _ship->Position()) <= _explosionRadius)
-        _ship->Get<PlayerShipController>()->TakeDamage(_damage);
+    if (_playerTransform && Distance(position, _playerTransform->Position()) <= _explosionRadius)
+        _playerTransform->Get<PlayerShipController>()->TakeDamage(_damage);
     GetNode().Destroy();
 }
 } // namespace gw

@@ -18,7 +18,7 @@ public:
 private:
     void OnUpdate() override;
 
-    Ref<Node> _ship;
+    Ref<Node> _playerTransform;
     Vec3 _targetPoint{0};
     float _speed = 0;
     float _explosionRadius = 0;

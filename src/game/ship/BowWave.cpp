@@ -21,7 +21,9 @@ void BowWave::OnUpdate()
 
     // Only the battle's speed throws spray.
     const bool isFast = GameManager::Instance()->CurrentPhaseType() == PhaseType::Battle;
-    if (isFast != spray->IsEmitting())
-        isFast ? spray->Play() : spray->Stop();
+    if (isFast && !spray->IsEmitting())
+        spray->Play();
+    else if (!isFast && spray->IsEmitting())
+        spray->Stop();
 }
 } // namespace gw

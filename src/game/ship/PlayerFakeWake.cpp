@@ -13,14 +13,15 @@ namespace gw
 {
 void PlayerFakeWake::OnWake()
 {
-    _lanes = {BuildLane("Stern", {0, 0, backOffsetZ}, 0),
-              BuildLane("Port", {-sideOffsetX, 0, sideOffsetZ}, 1),
-              BuildLane("Starbrd", {sideOffsetX, 0, sideOffsetZ}, -1)};
+    _stern = BuildLane("Stern", {0, 0, backOffsetZ}, false, 0);
+    _port = BuildLane("Port", {-sideOffsetX, 0, sideOffsetZ}, true, 1);
+    _star = BuildLane("Starbrd", {sideOffsetX, 0, sideOffsetZ}, true, -1);
 }
 
-PlayerFakeWake::Lane PlayerFakeWake::BuildLane(std::string_view label, Vec3 startLocal, float swaySign)
+PlayerFakeWake::Lane PlayerFakeWake::BuildLane(std::string_view label, Vec3 startLocal, bool hasSway,
+                                               float sign)
 {
-    Lane lane{{}, startLocal, swaySign};
+    Lane lane{{}, startLocal, hasSway, sign};
     for (int i = 0; i < segmentsPerLane; ++i)
     {
         const Vec3 place = startLocal - axis::forward * (std::abs(segmentGap) * float(i));
@@ -31,23 +32,23 @@ PlayerFakeWake::Lane PlayerFakeWake::BuildLane(std::string_view label, Vec3 star
         trail.stroke.roundEnds = true;
         trail.lifetime = trailTime;
         trail.minPointDistance = minVertexDistance;
-        lane.segs.push_back({trail, Random::ForLooks().Between(0, 2 * pi)});
+        lane.segs.push_back({trail.GetNode(), trail, Random::ForLooks().Between(0, 2 * pi)});
     }
     return lane;
 }
 
 void PlayerFakeWake::OnEnable()
 {
-    for (const Lane &lane : _lanes)
-        for (const Seg &seg : lane.segs)
+    for (const Lane *lane : Lanes())
+        for (const Seg &seg : lane->segs)
             seg.tr->Clear();
     SetEmitting(true);
 }
 
 void PlayerFakeWake::SetEmitting(bool emitting)
 {
-    for (const Lane &lane : _lanes)
-        for (const Seg &seg : lane.segs)
+    for (const Lane *lane : Lanes())
+        for (const Seg &seg : lane->segs)
             seg.tr->SetEmitting(emitting);
 }
 
@@ -61,10 +62,10 @@ void PlayerFakeWake::OnUpdate()
         return;
 
     const float speed = useWorldScrollSpeed ? WorldScroll::CurrentSpeed() : manualFlowZ;
-    for (const Lane &lane : _lanes)
+    for (const Lane *lane : Lanes())
     {
-        Drift(lane, std::abs(speed) * Clock::FrameTime());
-        RecycleRearmost(lane);
+        Drift(*lane, std::abs(speed) * Clock::FrameTime());
+        RecycleRearmost(*lane);
     }
 }
 
@@ -72,12 +73,12 @@ void PlayerFakeWake::Drift(const Lane &lane, float distance) const
 {
     for (const Seg &seg : lane.segs)
     {
-        Node &emitter = seg.tr->GetNode();
         const float sway = float(std::sin((seg.swayPhase + Clock::Now()) * sideSwayFrequency));
-        Vec3 place = emitter.LocalPosition();
+        Vec3 place = seg.t->LocalPosition();
         place.z -= distance;
-        place.x = lane.startLocal.x + lane.swaySign * sideSwayAmplitude * sway;
-        emitter.SetLocalPosition(place);
+        if (lane.hasSway)
+            place.x = lane.startLocal.x + lane.swaySign * sideSwayAmplitude * sway;
+        seg.t->SetLocalPosition(place);
 
         // A trail has faded by the end of its lane, so that nobody sees it jump.
         const float travelled = Clamp01((lane.startLocal.z - place.z) / LaneLength());
@@ -89,12 +90,12 @@ void PlayerFakeWake::RecycleRearmost(const Lane &lane) const
 {
     if (lane.segs.empty())
         return;
-    const auto z = [](const Seg &seg) { return seg.tr->GetNode().LocalPosition().z; };
+    const auto z = [](const Seg &seg) { return seg.t->LocalPosition().z; };
     const Seg &rearmost = *std::ranges::min_element(lane.segs, {}, z);
     if (z(rearmost) >= lane.startLocal.z - LaneLength())
         return;
-    const Node &front = std::ranges::max_element(lane.segs, {}, z)->tr->GetNode();
-    rearmost.tr->GetNode().SetLocalPosition(front.LocalPosition() + axis::forward * std::abs(segmentGap));
+    const Node &front = *std::ranges::max_element(lane.segs, {}, z)->t;
+    rearmost.t->SetLocalPosition(front.LocalPosition() + axis::forward * std::abs(segmentGap));
     rearmost.tr->Clear();
 }
 } // namespace gw

@@ -4,6 +4,7 @@
 #include "engine/render/Stroke.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
 private:
     struct Seg
     {
+        // The emitter, and the trail that it draws.
+        Ref<Node> t;
         Ref<TrailView> tr;
         float swayPhase;
     };
@@ -45,21 +48,22 @@ private:
     struct Lane
     {
         std::vector<Seg> segs;
-        Vec3 startLocal;
-        // 0 for a lane that does not sway.
-        float swaySign;
+        Vec3 startLocal{0};
+        bool hasSway = false;
+        float swaySign = 0;
     };
 
     void OnWake() override;
     void OnEnable() override;
     void OnUpdate() override;
 
-    Lane BuildLane(std::string_view label, Vec3 startLocal, float swaySign);
+    Lane BuildLane(std::string_view label, Vec3 startLocal, bool hasSway, float sign);
+    std::array<const Lane *, 3> Lanes() const { return {&_stern, &_port, &_star}; }
     void SetEmitting(bool emitting);
     void Drift(const Lane &lane, float distance) const;
     void RecycleRearmost(const Lane &lane) const;
     float LaneLength() const { return std::abs(segmentGap) * (float(segmentsPerLane) + 0.5f); }
 
-    std::vector<Lane> _lanes;
+    Lane _stern, _port, _star;
 };
 } // namespace gw

@@ -128,6 +128,35 @@ TEST_F(Enemies, BoatsHoldTheirCellsAndLeaveTheGridToShipAndIslandsHoweverTheyGo)
     EXPECT_THAT(TakenCells(), testing::UnorderedElementsAreArray(shipAndIsland));
 }
 
+TEST_F(Enemies, AfterAWaveAmongIslandsTheGridHoldsOnlyTheShipAndTheIslands)
+{
+    StartCalmBattle();
+    std::vector<Ref<Island>> islands;
+    // Two that overlap, and one that is half off the grid. Boats lie in their way.
+    for (const Vec3 place : {Vec3(-7, 0, 12), Vec3(-6, 0, 14), Vec3(10, 0, 13)})
+    {
+        islands.emplace_back(World().islands[0].Instantiate(ShipPosition() + place).Get<Island>());
+        islands.back()->Init(-1, 0.08f);
+        Spawn("gunboat", {place.x, 0, place.z - 8});
+    }
+    StepSeconds(2);
+    Worlds().AllEnemiesAlive().front()->Die();
+    ClearWave();
+    ASSERT_TRUE(StepUntilPhase(PhaseType::Seaport));
+    Step();
+
+    std::vector<Int2> held = Ship().LastOccupiedCells();
+    for (const Ref<Island> &island : islands)
+    {
+        ASSERT_FALSE(island->LastOccupiedCells().empty());
+        held.insert(held.end(), island->LastOccupiedCells().begin(), island->LastOccupiedCells().end());
+    }
+    EXPECT_THAT(TakenCells(), testing::UnorderedElementsAreArray(held));
+
+    ASSERT_TRUE(StepUntil([] { return !Scenes::Find<Island>(); }, 30));
+    EXPECT_EQ(TakenCells(), Ship().LastOccupiedCells());
+}
+
 TEST_F(Enemies, KnockbackPushesABoatNoFasterThanItsLimitAndJoltsAnAircraft)
 {
     Kind("gunboat").levels[0].moveSpeed = 2;
@@ -145,13 +174,17 @@ TEST_F(Enemies, KnockbackPushesABoatNoFasterThanItsLimitAndJoltsAnAircraft)
 
 TEST_F(Enemies, TheBarAppearsWithTheFirstHitAndIgnoresTheWorldsMultiplier)
 {
-    World().enemyHealthMultiplier = 1.55f;
+    World().enemyHealthMultiplier = 0.5f;
     StartCalmBattle();
+    const auto weakened = Spawn("gunboat", {-10, 0, 0});
+    World().enemyHealthMultiplier = 1.55f;
     const auto boat = Spawn("gunboat", {10, 0, 0});
     Step();
     const HealthBar &bar = *boat->healthBar;
     EXPECT_EQ(boat->CurrentHP(), 16);
     EXPECT_FALSE(bar.GetNode().IsActive());
+    EXPECT_EQ(weakened->CurrentHP(), 5);
+    EXPECT_FALSE(weakened->healthBar->GetNode().IsActive());
 
     boat->TakeDamage(6, false);
     EXPECT_TRUE(bar.GetNode().IsActive());

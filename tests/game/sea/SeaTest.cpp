@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "engine/render/SpriteView.h"
+#include "engine/render/TrailView.h"
 #include "engine/scene/Scenes.h"
 #include "game/navigation/GridManager.h"
 #include "game/sea/CubicPattern.h"
@@ -103,6 +104,29 @@ TEST_F(Sea, AnIslandKeepsItsOwnPaceOnlyNearTheOriginAndIsRemovedAstern)
     StepSeconds(0.5f);
     EXPECT_NEAR(SpeedOf(island->GetNode()), 5, 0.01f);
     EXPECT_TRUE(StepUntil([&] { return !island; }, 10));
+}
+
+TEST_F(Sea, FrozenTimeHoldsTheWaterTheIslandsAndTheShipWithItsWake)
+{
+    StartBattle();
+    const Node &island = AddIsland({-8, 0, -15}).GetNode();
+    StepSeconds(0.5f);
+    const Node &ship = *Ship().VisualRoot();
+    const TrailView &wake = *Ship().GetNode().GetInChildren<TrailView>();
+    const auto places = [&] {
+        return std::vector{Water().Position(), island.Position(), ship.Position(), wake.GetNode().Position()};
+    };
+
+    Clock::SetTimeScale(0);
+    Step();
+    const std::vector<Vec3> frozen = places();
+    StepSeconds(1);
+    EXPECT_EQ(places(), frozen);
+    EXPECT_TRUE(wake.IsEmitting());
+
+    Clock::SetTimeScale(1);
+    StepSeconds(0.2f);
+    EXPECT_THAT(places(), Pointwise(Ne(), frozen));
 }
 
 TEST_F(Sea, FlotsamDriftsUntilItHasLeftTheView)

@@ -48,10 +48,10 @@ void ChaseState::Enter()
 {
     constexpr float leastAccel = 8;
     constexpr double longAgo = -999;
-    blockedTimer = 0;
-    offRouteTimer = 0;
-    lastRepathTime = longAgo;
-    maxAccel = std::max(_enemy.accel, leastAccel);
+    _blockedTimer = 0;
+    _offRouteTimer = 0;
+    _lastRepathTime = longAgo;
+    _maxAccel = std::max(_enemy.accel, leastAccel);
     _enemy.ClearMotionTarget();
     if (_enemy.config->isFlying)
         return;
@@ -65,20 +65,20 @@ void ChaseState::Execute()
         _enemy.StateMachine().ChangeState(_enemy.Attack());
     else if (_enemy.config->isFlying)
         Fly();
-    else if (pathIndex < currentPath.size())
+    else if (_pathIndex < _currentPath.size())
         FollowPath();
     else
     {
         // Straight on until there is a route.
         TryRepath();
-        _enemy.SailToward(_enemy.GetNode().Position());
+        _enemy.Sail(_enemy.GetNode().Rotation());
     }
 }
 
 void ChaseState::Exit()
 {
-    currentPath.clear();
-    pathIndex = 0;
+    _currentPath.clear();
+    _pathIndex = 0;
     _enemy.ClearMotionTarget();
 }
 
@@ -91,10 +91,10 @@ void ChaseState::Fly()
     }
 }
 
-// A new plan made on the way counts from the next frame.
+// Even if it plans anew on the way, it steers for the old node until the next frame.
 void ChaseState::FollowPath()
 {
-    const Vec3 node = currentPath[pathIndex];
+    const Vec3 node = _currentPath[_pathIndex];
     WatchForBlocking(node);
     SteerToward(node);
     PassNodeIfReached(node);
@@ -105,9 +105,9 @@ void ChaseState::WatchForBlocking(Vec3 node)
 {
     const Int2 cell = Grid().GetXZ(node);
     if (IsCellWalkableForMe(cell.x, cell.y))
-        blockedTimer = 0;
+        _blockedTimer = 0;
     else if (IsCellTemporarilyBlockedByEnemy(Grid().GetCellCenter(cell.x, cell.y)))
-        RepathAfter(blockedTimer, BlockedRepathTime);
+        RepathAfter(_blockedTimer, BlockedRepathTime);
     else
         TryRepath();
 }
@@ -126,7 +126,7 @@ void ChaseState::SteerToward(Vec3 node)
     const float urgency = 1 + extraTurnSpeed * Clamp01(AngleBetween(heading, rotation) / sharpTurn);
     _enemy.SetMotionTarget(heading * axis::forward * _enemy.MoveSpeed(), heading,
                            _enemy.TurnSpeed() * urgency);
-    _enemy.accel = maxAccel;
+    _enemy.accel = _maxAccel;
 }
 
 void ChaseState::PassNodeIfReached(Vec3 node)
@@ -134,10 +134,12 @@ void ChaseState::PassNodeIfReached(Vec3 node)
     constexpr float mostOfTheWay = 0.7f;
     constexpr float onCourseCells = 0.6f;
     const float cell = Grid().CellSize();
+    const float reachedThreshold = cell;
     float lateral = 0;
-    if (Distance(_enemy.GetNode().Position(), node) < cell ||
-        (pathIndex > 0 && ProjectOnCurrentSegment(lateral) > mostOfTheWay && lateral < onCourseCells * cell))
-        ++pathIndex;
+    const bool isNearlyThere =
+        _pathIndex > 0 && ProjectOnCurrentSegment(lateral) > mostOfTheWay && lateral < onCourseCells * cell;
+    if (isNearlyThere || Distance(_enemy.GetNode().Position(), node) < reachedThreshold)
+        ++_pathIndex;
 }
 
 void ChaseState::WatchForStraying()
@@ -146,9 +148,9 @@ void ChaseState::WatchForStraying()
     const float offRouteRepathDist =
         Grid().CellSize() * std::max(1.0f, static_cast<float>(size.x + size.y) / 4);
     if (LateralDistanceToCurrentSegment() > offRouteRepathDist)
-        RepathAfter(offRouteTimer, OffRouteRepathTime);
+        RepathAfter(_offRouteTimer, OffRouteRepathTime);
     else
-        offRouteTimer = 0;
+        _offRouteTimer = 0;
 }
 
 void ChaseState::RepathAfter(float &timer, float seconds)
@@ -162,16 +164,16 @@ void ChaseState::UpdatePathToPlayer()
 {
     const Vec3 position = _enemy.GetNode().Position();
     const Int2 goal = BerthBeside(*_enemy.playerShip, Grid().GetXZ(position));
-    currentPath = Pathfinding::Instance()->FindPath(position, Grid().GetCellCenter(goal.x, goal.y));
-    pathIndex = 0;
+    _currentPath = Pathfinding::Instance()->FindPath(position, Grid().GetCellCenter(goal.x, goal.y));
+    _pathIndex = 0;
 }
 
 bool ChaseState::TryRepath()
 {
-    if (Clock::Now() - lastRepathTime < MinRepathInterval)
+    if (Clock::Now() - _lastRepathTime < MinRepathInterval)
         return false;
     UpdatePathToPlayer();
-    lastRepathTime = Clock::Now();
+    _lastRepathTime = Clock::Now();
     return true;
 }
 
@@ -203,16 +205,16 @@ float ChaseState::Project01OnSegmentXZ(Vec3 p, Vec3 a, Vec3 b, float &lateral)
 // Before the first node is passed, the segment is that node alone.
 float ChaseState::ProjectOnCurrentSegment(float &lateral) const
 {
-    const std::size_t last = currentPath.size() - 1;
-    const Vec3 from = currentPath[std::min(pathIndex > 0 ? pathIndex - 1 : 0, last)];
-    return Project01OnSegmentXZ(_enemy.GetNode().Position(), from, currentPath[std::min(pathIndex, last)],
+    const std::size_t last = _currentPath.size() - 1;
+    const Vec3 from = _currentPath[std::min(_pathIndex > 0 ? _pathIndex - 1 : 0, last)];
+    return Project01OnSegmentXZ(_enemy.GetNode().Position(), from, _currentPath[std::min(_pathIndex, last)],
                                 lateral);
 }
 
 float ChaseState::LateralDistanceToCurrentSegment() const
 {
     float lateral = 0;
-    if (!currentPath.empty())
+    if (!_currentPath.empty())
         ProjectOnCurrentSegment(lateral);
     return lateral;
 }

@@ -40,11 +40,11 @@ private:
     float ProjectOnCurrentSegment(float &lateral) const;
 
     EnemyController &_enemy;
-    std::vector<Vec3> currentPath;
-    std::size_t pathIndex = 0;
-    float offRouteTimer = 0;
-    float blockedTimer = 0;
-    float maxAccel = 20;
-    double lastRepathTime = 0;
+    std::vector<Vec3> _currentPath;
+    std::size_t _pathIndex = 0;
+    float _offRouteTimer = 0;
+    float _blockedTimer = 0;
+    float _maxAccel = 20;
+    double _lastRepathTime = 0;
 };
 } // namespace gw

@@ -12,7 +12,7 @@ namespace
 {
 using Phase = EnemyController::FighterJetPhase;
 
-void TurnToPoint(EnemyController &enemy, Vec3 point, float turnSpeedFactor = 1)
+void TurnToPoint(EnemyController &enemy, Vec3 point, float turnSpeedFactor)
 {
     if (const auto heading = enemy.HeadingTo(point))
         enemy.TurnToward(*heading, enemy.TurnSpeed() * turnSpeedFactor);
@@ -49,14 +49,14 @@ void DroneStrategySO::Execute(EnemyController &enemy)
         return;
     }
     TurnToPoint(enemy, ship, turnSpeedMultiplierWhileAiming);
-    FireFromOrbit(enemy, ship);
+    if (enemy.CanFire())
+        FireFromOrbit(enemy, ship);
 }
 
 void DroneStrategySO::FireFromOrbit(EnemyController &enemy, Vec3 ship)
 {
-    if (!FireWhenReady(enemy))
-        return;
     ShowEffect(attackVFXPrefab, enemy);
+    FireWhenReady(enemy);
     enemy.droneIsPaused = true;
     enemy.dronePauseEndTime = Clock::Now() + firePauseDuration;
     enemy.droneHasMoveTarget = false;
@@ -134,18 +134,26 @@ void DivingStrategy::Enter(EnemyController &enemy)
 
 void DivingStrategy::Execute(EnemyController &enemy)
 {
+    if (enemy.jetPhase == Phase::Diving)
+        Dive(enemy);
+    else
+        TurnRound(enemy);
+}
+
+void DivingStrategy::TurnRound(EnemyController &enemy)
+{
     constexpr float turnedRoundDegrees = 2;
-    const Node &node = enemy.GetNode();
-    const bool diving = enemy.jetPhase == Phase::Diving;
-    enemy.TurnToward(diving ? LookAlong(enemy.jetDiveTarget - node.Position()) : enemy.jetReturnRotation,
-                     enemy.TurnSpeed());
+    enemy.TurnToward(enemy.jetReturnRotation, enemy.TurnSpeed());
     enemy.FlyForward();
-    if (!diving)
-    {
-        if (AngleBetween(node.Rotation(), enemy.jetReturnRotation) < turnedRoundDegrees)
-            Enter(enemy);
-        return;
-    }
+    if (AngleBetween(enemy.GetNode().Rotation(), enemy.jetReturnRotation) < turnedRoundDegrees)
+        Enter(enemy);
+}
+
+void DivingStrategy::Dive(EnemyController &enemy) const
+{
+    const Node &node = enemy.GetNode();
+    enemy.TurnToward(LookAlong(enemy.jetDiveTarget - node.Position()), enemy.TurnSpeed());
+    enemy.FlyForward();
 
     const Vec3 beyond = node.Position() - enemy.jetDiveTarget;
     if (enemy.jetHasDamaged ||

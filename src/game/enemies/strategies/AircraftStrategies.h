@@ -59,6 +59,9 @@ public:
     void Execute(EnemyController &enemy) override;
 
 private:
+    void Dive(EnemyController &enemy) const;
+    void TurnRound(EnemyController &enemy);
+
     virtual float StrikeDistance() const = 0;
     virtual void Strike(EnemyController &) const {}
 };

@@ -45,14 +45,13 @@ std::shared_ptr<AttackStrategySO> ReadAttackStrategy(RecordReader &reader)
     return nullptr;
 }
 
-bool AttackStrategySO::FireWhenReady(EnemyController &enemy)
+void AttackStrategySO::FireWhenReady(EnemyController &enemy)
 {
     if (!enemy.CanFire())
-        return false;
+        return;
     enemy.PlayPreFirePulse(pulseSeconds, lightPulse);
     FireVolley(enemy, enemy.GetPlayerAimPoint());
     enemy.StartCooldown();
-    return true;
 }
 
 void AttackStrategySO::FireVolley(const EnemyController &enemy, Vec3 aim)

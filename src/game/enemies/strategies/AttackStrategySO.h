@@ -29,8 +29,8 @@ protected:
     static constexpr float lightPulse = 1;
     static constexpr float heavyPulse = 0.5f;
 
-    // Once the cooldown is over: a flinch and a volley at the ship. True when it fired.
-    static bool FireWhenReady(EnemyController &enemy);
+    // Once the cooldown is over: a flinch and a volley at the ship.
+    static void FireWhenReady(EnemyController &enemy);
     // One bullet from each gun.
     static void FireVolley(const EnemyController &enemy, Vec3 aim);
     // Does nothing for a shot that is not a plain bullet.

@@ -83,7 +83,7 @@ void TorpedoBoatStrategySO::Execute(EnemyController &enemy)
     if (!enemy.torpedoPositionedBehind && enemy.customPathIndex < enemy.customPath.size())
     {
         const Vec3 node = enemy.customPath[enemy.customPathIndex];
-        enemy.SailToward(node);
+        enemy.Sail(enemy.HeadingTo(node).value_or(enemy.GetNode().Rotation()));
         if (Length(Flat(node - enemy.GetNode().Position())) < arriveThreshold)
             ++enemy.customPathIndex;
         return;
@@ -106,8 +106,8 @@ void TorpedoBoatStrategySO::Read(RecordReader &reader)
 
 void SuicideBoatStrategySO::Execute(EnemyController &enemy)
 {
-    if (const Vec3 aim = enemy.GetPlayerAimPoint(); enemy.HeadingTo(aim))
-        enemy.SailToward(aim);
+    if (const auto heading = enemy.HeadingTo(enemy.GetPlayerAimPoint()))
+        enemy.Sail(*heading);
 }
 
 void SuicideBoatStrategySO::Read(RecordReader &reader)
