@@ -153,9 +153,14 @@ bool BSGridItem::IsAtTopLevel() const
     return State->Level + 1 >= std::ssize(BSGridItemConfig->LevelSprites);
 }
 
+// Exactly on the line between two cells, the rays of a shape can fall to different sides of it, or into one
+// cell.
 bool BSGridItem::CoversWholly(const CellList &cells) const
 {
-    return cells.size() == BSGridItemConfig->Offsets.size();
+    const std::vector<Int2> &shape = BSGridItemConfig->Offsets;
+    return std::ranges::equal(cells, shape, [&](const BSGridCell *cell, Int2 offset) {
+        return cell->Index() - cells.front()->Index() == offset - shape.front();
+    });
 }
 
 bool BSGridItem::IsPlaceableOnCells(const CellList &cells) const

@@ -270,5 +270,18 @@ TEST_F(Packing, NoOrderOfDragsLosesOrDuplicatesAnItem)
         ASSERT_EQ(Items().size(), Scenes::FindAll<BSGridItem>().size()) << "drag " << drag;
     }
 }
+
+TEST_F(Packing, CellsThatDoNotMakeUpTheShapeTakeNoItem)
+{
+    OpenWith({{"machine_gun"}});
+    const BSGridItem &gun = Offer("machine_gun");
+    // What its two rays can find when it is dropped exactly on the line between two cells.
+    for (const auto &[secondColumn, fits] : {std::pair(0, false), {1, true}, {2, false}})
+    {
+        const BSGridItem::CellList cells{Grid().CellAt({0, 3}), Grid().CellAt({secondColumn, 3})};
+        EXPECT_EQ(gun.IsPlaceableOnCells(cells), fits);
+        EXPECT_EQ(gun.IsReplaceableOnCells(cells), fits);
+    }
+}
 } // namespace
 } // namespace gw
