@@ -47,6 +47,7 @@ void TintSprites(Node &node, Color color)
 
 void BSGrid::Initialize(std::shared_ptr<BSGridState> state, const BSGridConfig &config)
 {
+    _buyButton = GameUIManager::Instance()->BuyGridButton;
     Config = &config;
     State = std::move(state);
     Items.clear();
@@ -133,11 +134,19 @@ void BSGrid::ClearHighlights()
         cell->SetHighlight(false);
 }
 
-void BSGrid::ShowLockedCells(bool shown)
+std::vector<BSGridCell *> BSGrid::LockedCells() const
 {
+    std::vector<BSGridCell *> locked;
     for (const auto &cell : Cells)
         if (cell->Is(CellContentType::Locked))
-            cell->GetNode().SetActive(shown);
+            locked.push_back(cell.Get());
+    return locked;
+}
+
+void BSGrid::ShowLockedCells(bool shown)
+{
+    for (BSGridCell *cell : LockedCells())
+        cell->GetNode().SetActive(shown);
 }
 
 void BSGrid::StartUnlockMode()
@@ -149,15 +158,19 @@ void BSGrid::StartUnlockMode()
     SuspendButtons();
     TintDeck(dimmed);
     ShowLockedCells(true);
-    for (const auto &cell : Cells)
-        if (cell->Is(CellContentType::Locked))
-            cell->BeginShake();
+    for (BSGridCell *cell : LockedCells())
+        cell->BeginShake();
     RefreshButtons();
+}
+
+bool BSGrid::IsForSale(const BSGridCell &cell) const
+{
+    return _inUnlockMode && cell.Is(CellContentType::Locked);
 }
 
 void BSGrid::TapCell(BSGridCell &cell)
 {
-    if (!_inUnlockMode || !cell.Is(CellContentType::Locked))
+    if (!IsForSale(cell))
         return;
 
     UnlockCell(cell);
@@ -167,14 +180,13 @@ void BSGrid::TapCell(BSGridCell &cell)
 
 void BSGrid::UnlockCell(BSGridCell &cell)
 {
-    if (!_inUnlockMode || !cell.Is(CellContentType::Locked))
+    if (!IsForSale(cell))
         return;
 
     // The second cell of a double purchase may cost more than is left, and then takes all of it.
     GameManager &run = *GameManager::Instance();
     run.SetInGameGold(run.InGameGold() - run.GetCurrentGridCost());
     cell.Open();
-    cell.EndShake();
     cell.ShowNewGridIcon();
     run.RegisterGridPurchase();
     GameUIManager::Instance()->MoveAndUpdateTexts();
@@ -213,7 +225,7 @@ void BSGrid::SuspendButtons()
     const GameUIManager &hud = *GameUIManager::Instance();
     for (Button *button : Scenes::FindAll<Button>())
     {
-        if (hud.BuyGridButton == button || !button->IsInteractable())
+        if (_buyButton == button || !button->IsInteractable())
             continue;
         button->SetInteractable(false);
         // These two come back by the HUD's own rules, as the gold will have changed.

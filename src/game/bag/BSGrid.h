@@ -55,10 +55,13 @@ public:
 private:
     void AddCell(Int2 index);
     void SetContent(const std::vector<Int2> &indices, CellContentType content);
+    std::vector<BSGridCell *> LockedCells() const;
+    bool IsForSale(const BSGridCell &cell) const;
     void TintDeck(Color color);
     void SuspendButtons();
     void ResumeButtons();
 
+    Ref<Button> _buyButton;
     std::vector<Ref<Button>> _suspendedButtons;
     int _unlockedCellCount = 0;
     bool _inUnlockMode = false;

@@ -12,7 +12,6 @@
 #include "game/feedback/HapticsManager.h"
 #include "game/feedback/SoundManager.h"
 #include "game/hud/GameUIManager.h"
-#include "game/run/DrawLayers.h"
 #include "game/run/PhysicsLayers.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/weapons/ItemController.h"
@@ -285,8 +284,6 @@ void BSGridItem::RevertAction()
 void BSGridItem::DestroyThisCellActivateRelatedCellOnGrid(const CellList &cells)
 {
     Grid().ActivateCellOnGrid(cells);
-    for (BSGridCell *cell : cells)
-        cell->ShowNewGridIcon();
     Discard();
     OnItemPlacedOnGrid.Raise(*this);
 }
@@ -301,7 +298,7 @@ Vec2 BSGridItem::GetInventoryAutoAlignmentOffsets() const
 void BSGridItem::SortIntoTray(int slot)
 {
     constexpr int ordersPerSlot = 100;
-    _sorting.Begin(GetNode(), sorting::tray, slot * ordersPerSlot);
+    _sortingBackup.Begin(GetNode(), sorting::tray, slot * ordersPerSlot);
 }
 
 void BSGridItem::BeginShake()

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "game/bag/BSStates.h"
 #include "game/bag/SortingOverride.h"
+#include "game/run/DrawLayers.h"
 
 namespace gw
 {
@@ -69,6 +70,9 @@ public:
     Ref<BSItemLooks> Looks;
     // From its origin to the centre of its anchor cell: x along the columns, y along the rows.
     Vec3 firstCpOriginPointOffset{0};
+    // How it is drawn over everything else while it is dragged.
+    std::string_view draggingLayerName = sorting::dragOnTop;
+    int draggingOrderBoost = 5000;
 
     // Set when it is created.
     const gw::BSGridItemConfig *BSGridItemConfig = nullptr;
@@ -96,10 +100,11 @@ private:
     void Discard();
 
     void BeginDragSortingOverride();
-    void EndDragSortingOverride() { _sorting.End(); }
+    void EndDragSortingOverride() { _sortingBackup.End(); }
     void CleanupAfterDrag();
 
     void HandleHighlight();
+    void PreviewActivation(const CellList &cells);
     void PreviewDrop(const CellList &cells);
     void PreviewPlacement(const CellList &cells);
     void PreviewMerge(const CellList &cells, BSGridItem &twin);
@@ -115,7 +120,7 @@ private:
     void DropOffGrid();
     void DropOnTwin(BSGridItem &twin);
 
-    SortingOverride _sorting;
+    SortingOverride _sortingBackup;
     BSGridItemState _previousState;
     std::vector<Ref<BSGridItem>> _shakeTargets;
     // From the pointer to the item, during a drag.

@@ -12,7 +12,6 @@
 #include "game/feedback/SoundManager.h"
 #include "game/hud/GameUIManager.h"
 #include "game/hud/ItemInfoPanel.h"
-#include "game/run/DrawLayers.h"
 #include "game/run/GameManager.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/weapons/ItemController.h"
@@ -21,8 +20,6 @@ namespace gw
 {
 namespace
 {
-constexpr int draggingOrderBoost = 5000;
-
 const BSMod &Mod()
 {
     return BSManager::Instance()->Mod;
@@ -101,7 +98,7 @@ void BSGridItem::OnEndDrag(const PointerEvent &)
 
 void BSGridItem::BeginDragSortingOverride()
 {
-    _sorting.Begin(GetNode(), sorting::dragOnTop, draggingOrderBoost);
+    _sortingBackup.Begin(GetNode(), draggingLayerName, draggingOrderBoost);
 }
 
 void BSGridItem::CleanupAfterDrag()
@@ -115,13 +112,19 @@ void BSGridItem::HandleHighlight()
 {
     const CellList cells = GetTouchedCells();
     Grid().ClearHighlights();
-    if (cells.empty())
-        Hud().CloseDifferenceTextAndImage();
-    else if (!IsCellActivator())
+    if (IsCellActivator())
+        PreviewActivation(cells);
+    else
         PreviewDrop(cells);
-    else if (IsPlaceableOnUnlockedCells(cells))
-        Grid().HighlightCells(cells, Mod().PlaceHighlightColor);
     ClearShakeTargets();
+}
+
+void BSGridItem::PreviewActivation(const CellList &cells)
+{
+    if (IsPlaceableOnUnlockedCells(cells))
+        Grid().HighlightCells(cells, Mod().PlaceHighlightColor);
+    else if (cells.empty())
+        Hud().CloseDifferenceTextAndImage();
 }
 
 void BSGridItem::PreviewDrop(const CellList &cells)
@@ -130,6 +133,8 @@ void BSGridItem::PreviewDrop(const CellList &cells)
         PreviewRefusal(cells);
     else if (IsPlaceableOnCells(cells))
         PreviewPlacement(cells);
+    else if (cells.empty())
+        Hud().CloseDifferenceTextAndImage();
     else if (BSGridItem *twin = FindMergeCandidate(cells))
         PreviewMerge(cells, *twin);
     else if (IsReplaceableOnCells(cells))

@@ -11,8 +11,8 @@ namespace
 struct Shake
 {
     Ref<Node> node;
-    Vec3 restPosition;
-    Quat restRotation;
+    Vec3 originalLocalPos;
+    Quat originalRot;
 };
 
 // A node may be destroyed in mid-shake, with its scene for one; it is forgotten here.
@@ -52,8 +52,8 @@ void BSShakeUtility::EndShake(Node &node)
     const Shake shake = *found;
     shakes.erase(found);
     tween::KillAll(node, Finish::AtEnd);
-    node.SetLocalPosition(shake.restPosition);
-    node.SetLocalRotation(shake.restRotation);
+    node.SetLocalPosition(shake.originalLocalPos);
+    node.SetLocalRotation(shake.originalRot);
 }
 
 std::vector<Node *> BSShakeUtility::ShakeTargets()

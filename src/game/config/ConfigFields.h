@@ -64,6 +64,11 @@ void Fields(BSGridItemConfig &item, auto &&field)
     field.Required("ItemConfig", item.ItemConfig);
 
     field.Check("LevelSprites", item.LevelSprites.size() <= itemLevelCount, "must hold at most four entries");
+    field.Check("Offsets", item.Offsets.empty() || item.Offsets.front() == Int2(0, 0),
+                "must begin with the anchor cell, [0, 0]");
+    field.Check("ItemConfig",
+                !item.ItemConfig || item.ItemConfig->LevelPrefabs.size() >= item.LevelSprites.size(),
+                "needs one of its LevelPrefabs for each level that the item can reach");
 }
 
 void Fields(BSGridItemState &item, auto &&field)
@@ -97,6 +102,12 @@ void Fields(BSGridConfig &bag, auto &&field)
     field.Check("Dimension", bag.Dimension.x > 0 && bag.Dimension.y > 0, "must be at least 1 by 1");
     field("InitialState", InitialBagState{bag.InitialState, bag.Dimension});
     field.Required("Prefab", bag.Prefab);
+
+    for (const auto &item : bag.InitialState.ItemStates)
+        for (const Int2 cell : item->CellIndices)
+            field.Check("InitialState.ItemStates",
+                        cell.x >= 0 && cell.x < bag.Dimension.x && cell.y >= 0 && cell.y < bag.Dimension.y,
+                        "holds an item that lies outside the bag");
 }
 
 void Fields(PlayerShipConfig &ship, auto &&field)

@@ -31,7 +31,7 @@ public:
     template <class Create>
     GridXZ(int width, int height, float cellSize, Vec3 originPosition, Create createGridObject)
         : Width(width), Height(height), _cellSize(cellSize), _originPosition(originPosition),
-          _cells(static_cast<std::size_t>(width * height))
+          _gridArray(static_cast<std::size_t>(width * height))
     {
         for (int x = 0; x < Width; ++x)
             for (int z = 0; z < Height; ++z)
@@ -57,12 +57,12 @@ public:
     }
 
     bool IsInBounds(int x, int z) const { return x >= 0 && x < Width && z >= 0 && z < Height; }
-    bool IsWalkable(int x, int z) const { return IsInBounds(x, z) && _cells[Index(x, z)] == T(); }
-    T GetValue(int x, int z) const { return IsInBounds(x, z) ? _cells[Index(x, z)] : T(); }
+    bool IsWalkable(int x, int z) const { return IsInBounds(x, z) && _gridArray[Index(x, z)] == T(); }
+    T GetValue(int x, int z) const { return IsInBounds(x, z) ? _gridArray[Index(x, z)] : T(); }
     void SetValue(int x, int z, const T &value)
     {
         if (IsInBounds(x, z))
-            _cells[Index(x, z)] = value;
+            _gridArray[Index(x, z)] = value;
     }
 
     // One more or one fewer stands on the cell.
@@ -83,6 +83,6 @@ private:
 
     float _cellSize;
     Vec3 _originPosition;
-    std::vector<T> _cells;
+    std::vector<T> _gridArray;
 };
 } // namespace gw

@@ -2,6 +2,7 @@
 
 #include "game/navigation/GridManager.h"
 
+#include <array>
 #include <limits>
 #include <queue>
 
@@ -10,31 +11,33 @@ namespace gw
 namespace
 {
 // What a search knows about one cell.
-struct Visit
+struct PathNode
 {
-    int steps = std::numeric_limits<int>::max();
+    int gCost = std::numeric_limits<int>::max(); // steps from the start
     Int2 parent{0, 0};
 };
 
-class Visits
+class PathNodes
 {
 public:
-    explicit Visits(const GridXZ<int> &grid)
-        : _height(grid.Height), _visits(static_cast<std::size_t>(grid.Width * grid.Height))
+    explicit PathNodes(const GridXZ<int> &grid)
+        : _height(grid.Height), _nodes(static_cast<std::size_t>(grid.Width * grid.Height))
     {}
 
-    Visit &operator[](Int2 cell) { return _visits[static_cast<std::size_t>(cell.x * _height + cell.y)]; }
+    PathNode &operator[](Int2 cell) { return _nodes[static_cast<std::size_t>(cell.x * _height + cell.y)]; }
 
 private:
     int _height;
-    std::vector<Visit> _visits;
+    std::vector<PathNode> _nodes;
 };
 
 // A cell whose neighbours are still to be tried. Of equally promising ones the nearest to the end goes first,
 // so that open water is crossed without looking left or right.
 struct OpenCell
 {
-    int estimatedTotal, estimatedRest, x, z;
+    int FCost; // the steps so far and the estimate together
+    int hCost; // the estimate of the steps to come
+    int x, z;
 
     auto operator<=>(const OpenCell &) const = default;
 };
@@ -44,20 +47,25 @@ int Heuristic(Int2 a, Int2 b)
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
+std::array<Int2, 4> GetNeighbors(Int2 cell)
+{
+    return {cell + Int2(0, 1), cell + Int2(0, -1), cell + Int2(-1, 0), cell + Int2(1, 0)};
+}
+
 Int2 NearestCell(const GridXZ<int> &grid, Vec3 position)
 {
     const Int2 cell = grid.GetXZ(position);
     return {std::clamp(cell.x, 0, grid.Width - 1), std::clamp(cell.y, 0, grid.Height - 1)};
 }
 
-std::vector<Vec3> ReconstructPath(const GridXZ<int> &grid, Visits &visits, Int2 end)
+std::vector<Vec3> ReconstructPath(const GridXZ<int> &grid, PathNodes &nodes, Int2 end)
 {
-    std::vector<Vec3> path(static_cast<std::size_t>(visits[end].steps) + 1);
+    std::vector<Vec3> path(static_cast<std::size_t>(nodes[end].gCost) + 1);
     Int2 cell = end;
     for (auto point = path.rbegin(); point != path.rend(); ++point)
     {
         *point = grid.GetCellCenter(cell.x, cell.y);
-        cell = visits[cell].parent;
+        cell = nodes[cell].parent;
     }
     return path;
 }
@@ -69,12 +77,12 @@ std::vector<Vec3> Pathfinding::FindPath(Vec3 startWorld, Vec3 endWorld) const
     const Int2 start = NearestCell(grid, startWorld);
     const Int2 end = NearestCell(grid, endWorld);
 
-    Visits visits(grid);
+    PathNodes nodes(grid);
     std::priority_queue<OpenCell, std::vector<OpenCell>, std::greater<>> open;
-    const auto reach = [&](Int2 cell, Visit visit) {
-        visits[cell] = visit;
-        const int rest = Heuristic(cell, end);
-        open.push({visit.steps + rest, rest, cell.x, cell.y});
+    const auto reach = [&](Int2 cell, PathNode node) {
+        nodes[cell] = node;
+        const int hCost = Heuristic(cell, end);
+        open.push({node.gCost + hCost, hCost, cell.x, cell.y});
     };
 
     reach(start, {0, start});
@@ -83,15 +91,12 @@ std::vector<Vec3> Pathfinding::FindPath(Vec3 startWorld, Vec3 endWorld) const
         const Int2 current(open.top().x, open.top().z);
         open.pop();
         if (current == end)
-            return ReconstructPath(grid, visits, end);
+            return ReconstructPath(grid, nodes, end);
 
-        const int steps = visits[current].steps + 1;
-        for (const Int2 step : {Int2(0, 1), Int2(0, -1), Int2(-1, 0), Int2(1, 0)})
-        {
-            const Int2 next = current + step;
-            if ((next == end || grid.IsWalkable(next.x, next.y)) && steps < visits[next].steps)
+        const int steps = nodes[current].gCost + 1;
+        for (const Int2 next : GetNeighbors(current))
+            if ((next == end || grid.IsWalkable(next.x, next.y)) && steps < nodes[next].gCost)
                 reach(next, {steps, current});
-        }
     }
     return {};
 }

@@ -46,6 +46,7 @@ void ItemController::Init(const ItemConfig &config, Ref<gw::ItemCard> card)
     _config = &config;
     _behavior = ItemBehaviorFactory::Create(config);
     ItemCard = card;
+    _infoPanelPrefab = config.ItemInfoPanelPrefab;
     if (card)
         card->OnCooldownFinished.Subscribe(*this, &ItemController::HandleCooldownFinished);
     _state = ItemState::Idle;
@@ -218,7 +219,7 @@ void ItemController::OpenInfoPanel()
         openPanel->CloseInfoPanel();
 
     const Vec3 plateTop = ItemGridBG->GetNode().ToWorld({0, ItemGridBG->GetSprite().WorldSize().y / 2, 0});
-    Node &panel = _config->ItemInfoPanelPrefab.Instantiate(&GetNode());
+    Node &panel = _infoPanelPrefab.Instantiate(&GetNode());
     panel.SetLocalPosition(GetNode().ToLocal(plateTop) + Vec3(0, gap, 0));
     panel.SetLocalRotation(noRotation);
     openPanel = panel.Get<ItemInfoPanel>();

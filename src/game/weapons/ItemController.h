@@ -13,7 +13,6 @@ class Animator;
 class EnemyController;
 class IItemBehavior;
 class ItemCard;
-class ItemInfoPanel;
 class ParticleEmitter;
 class Spline;
 class SplineFollower;
@@ -94,6 +93,7 @@ private:
 
     const ItemConfig *_config = nullptr;
     std::shared_ptr<IItemBehavior> _behavior;
+    Template _infoPanelPrefab;
     Ref<EnemyController> _target;
     ItemState _state = ItemState::Idle;
     bool _pendingAttack = false;

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
 #include "game/navigation/GridManager.h"
 #include "game/navigation/Pathfinding.h"
 #include "support/EngineTest.h"
@@ -48,6 +49,14 @@ TEST_F(Navigation, ACellIsFreeOnceEverybodyHasLeft)
     EXPECT_FALSE(Grid().IsWalkable(0, 19));
     Grid().SetOccupied(0, 19, false);
     EXPECT_TRUE(Grid().IsWalkable(0, 19));
+}
+
+TEST_F(Navigation, ADebugLabelLiesFlatWhereItIsPut)
+{
+    const Node &label = GridXZ<int>::CreateWorldText("3", Center(2, 2), 20, colors::white).GetNode();
+    EXPECT_EQ(label.Parent(), &GridManager::Instance()->GetNode());
+    EXPECT_LT(Distance(label.Position(), Center(2, 2)), 0.001f);
+    EXPECT_LT(Distance(label.Rotation() * axis::up, axis::forward), 0.001f);
 }
 
 TEST_F(Navigation, ARouteRunsThroughCellCentresFromTheNearestCell)
