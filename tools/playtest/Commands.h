@@ -26,4 +26,5 @@ void KillAndCheck(const Options &options, Report &report);
 void LookForLeaks(const Options &options, Report &report);
 void TakeShots(const Options &options, Report &report);
 void RunBench(const Options &options, Report &report);
+void MeasureMerges(const Options &options, Report &report);
 } // namespace gw::playtest

@@ -16,11 +16,12 @@ constexpr const char *usage =
        gunwale-playtest leaks --seed N
        gunwale-playtest shots DIR
        gunwale-playtest bench
+       gunwale-playtest merges [--seed N]
 )";
 
 const std::map<std::string, void (*)(const Options &, Report &)> commands{
-    {"campaign", PlayCampaign}, {"monkey", PlayMonkey}, {"kills", KillAndCheck},
-    {"leaks", LookForLeaks},    {"shots", TakeShots},   {"bench", RunBench},
+    {"campaign", PlayCampaign}, {"monkey", PlayMonkey}, {"kills", KillAndCheck},   {"leaks", LookForLeaks},
+    {"shots", TakeShots},       {"bench", RunBench},    {"merges", MeasureMerges},
 };
 
 // Throws a logic_error for anything that it does not understand.
