@@ -234,6 +234,23 @@ TEST_F(Balance, PricesRiseAndCoinsComeInPairs)
         EXPECT_THAT(item->sellPricesByLevel, Each(IsPairsOfCoins())) << item->itemName;
 }
 
+// Players compare items by their power, so a merge must never read as a loss.
+TEST_F(Balance, PowerAtLeastDoublesWithEveryMerge)
+{
+    for (const ItemConfig *item : Config().items.All())
+    {
+        if (item->levelStats.empty())
+            continue;
+        std::vector<int> powers;
+        for (const UnitStats &stats : item->levelStats)
+            powers.push_back(stats.Power);
+        EXPECT_GT(powers.front(), 0) << item->itemName;
+        for (std::size_t level = 1; level < powers.size(); ++level)
+            EXPECT_GE(powers[level], 2 * powers[level - 1])
+                << item->itemName << " at level " << level + 1 << ": " << PrintToString(powers);
+    }
+}
+
 TEST_F(Balance, TheSkillTreeStartsFreeAndSellsOnlyWhatHasAnEffect)
 {
     using enum UnitStatType;
