@@ -285,6 +285,27 @@ TEST_F(Turrets, TheLastArcOfAFullChainWhitensButFadesOutWithTheOthers)
     EXPECT_EQ(colour(last.Get()), colors::white.WithAlpha(0));
 }
 
+// Sunk in the middle of an attack: the gun's windup, the laser's charge, the drone's dive.
+TEST_F(Turrets, ASunkShipsWeaponsFallSilentInMidAttack)
+{
+    const struct
+    {
+        const char *item, *clip;
+        float intoAttack;
+    } cases[] = {{"cannon", "Cannon", 0.1f}, {"laser", "Laser", 0.3f}, {"drone", "Drone", 0.4f}};
+    for (const auto &each : cases)
+    {
+        StartAfresh();
+        Arm(each.item);
+        const auto dummy = Dummy({-3, 0, 7});
+        StepSeconds(each.intoAttack);
+        Ship().Die();
+        StepSeconds(3);
+        EXPECT_EQ(platform.speaker.TimesPlayed(each.clip), 0) << each.item;
+        EXPECT_EQ(DamageTo(dummy), 0) << each.item;
+    }
+}
+
 using Flyers = WeaponTest;
 
 TEST_F(Flyers, AJetTakesEachSideInTurnAndReloadsOnlyOnDeck)

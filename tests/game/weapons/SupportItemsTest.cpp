@@ -32,6 +32,26 @@ TEST_F(SupportItems, ARepairBayAddsAtLeastOnePointAndStopsAtAFullHull)
     EXPECT_EQ(platform.speaker.TimesPlayed("Heal"), 2);
 }
 
+TEST_F(SupportItems, ASunkShipIsNeitherRepairedNorShieldedNorSunkAgain)
+{
+    for (const char *item : {"repair_bay", "shield_dome"})
+    {
+        StartAfresh();
+        Arm(item);
+        int deaths = 0;
+        Ship().OnPlayerShipDie.Subscribe(Ship(), [&deaths] { ++deaths; });
+        Ship().currentShield = 0;
+        Ship().TakeDamage(static_cast<int>(Ship().Health));
+        StepSeconds(3);
+        EXPECT_EQ(Ship().Health, 0) << item;
+        EXPECT_EQ(Ship().currentShield, 0) << item;
+        EXPECT_EQ(platform.speaker.TimesPlayed("Heal"), 0) << item;
+
+        Ship().TakeDamage(1);
+        EXPECT_EQ(deaths, 1) << item;
+    }
+}
+
 TEST_F(SupportItems, CoinsKeepComingInFrozenTimeAndWithoutTheirCard)
 {
     StatsOf("coin_press").Increaseamount = 9.5f;
