@@ -27,11 +27,6 @@ void BattlePhase::EnterPhase()
 
 void BattlePhase::ExitPhase()
 {
-    // A sunk ship's units stop acting at once; their visuals are tidied up with the rest, later.
-    if (gameManager->PlayerShip->IsSunk())
-        for (const Ref<ItemController> &unit : _controllers)
-            if (unit)
-                unit->SetState(ItemState::Idle);
     GameUIManager::Instance()->ProgressBarController->OnWaveCompleted();
     gameManager->Run(PhaseActions::DeActivateBattlePhaseUI([self = Shared()] { self->StandDown(); }));
     WorldManager::Instance()->ReleaseEnemyCells();

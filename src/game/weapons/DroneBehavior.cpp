@@ -117,7 +117,7 @@ Routine DroneBehavior::Dash(Ref<Node> visual, Ref<EnemyController> target, Vec3 
 
 void DroneBehavior::Impact(ItemController &item, Ref<EnemyController> target)
 {
-    if (!IsFighting(item))
+    if (!item.IsFighting())
         return;
     const ItemConfig &config = item.Config();
     const Vec3 position = item.ItemVisual->Position();

@@ -74,7 +74,7 @@ void FighterJetBehavior::StartDropClock(ItemController &item)
 
 void FighterJetBehavior::SpawnProjectilePair(Vec3 dropPos, ItemController &item)
 {
-    if (!IsFighting(item))
+    if (!item.IsFighting())
         return;
     SpawnOne(dropPos + wingOffset, item);
     SpawnOne(dropPos - wingOffset, item);

@@ -88,7 +88,7 @@ Routine GunBehavior::WindUp(Ref<ItemController> item)
 
 void GunBehavior::FireVolley(ItemController &item, Ref<EnemyController> target, Vec3 direction) const
 {
-    if (!IsFighting(item))
+    if (!item.IsFighting())
         return;
     if (_model.playsParticles)
         PlayParticles(item);

@@ -113,7 +113,7 @@ void HelicopterBehavior::TurnAndShoot(ItemController &item)
 
 void HelicopterBehavior::Shoot(ItemController &item, Vec3 direction) const
 {
-    if (!IsFighting(item))
+    if (!item.IsFighting())
         return;
     const DamageRoll roll = DamageRoll::Of(item.Stats());
     CreateProjectile(item, MainMuzzle(item))

@@ -35,11 +35,6 @@ bool WeaponBehavior::IsAlive(Ref<EnemyController> enemy)
     return enemy && !enemy->IsDead();
 }
 
-bool WeaponBehavior::IsFighting(const ItemController &item)
-{
-    return item.State() == ItemState::Attack;
-}
-
 void WeaponBehavior::Animate(ItemController &item, std::string_view state)
 {
     constexpr float crossFadeTime = 0.1f;

@@ -29,8 +29,6 @@ protected:
     RoutineHandle Run(Routine routine);
 
     static bool IsAlive(Ref<EnemyController> enemy);
-    // An attack under way fires only while its unit is still in the battle.
-    static bool IsFighting(const ItemController &item);
     static void Animate(ItemController &item, std::string_view state);
     static void PlayParticles(ItemController &item);
     static void StopParticles(ItemController &item);
