@@ -36,10 +36,12 @@ void OpenEndScreen()
     Hud().VictoryUI->SetActive(true);
 }
 
-Sequence ThenPopIn(const Sequence &sequence, Node &card)
+// Pops a card in, slightly too large, and lets it settle.
+Sequence PopIn(Node &card)
 {
     constexpr float overshoot = 1.2f;
-    return sequence.Append(tween::Scale(card, overshoot, 0.3f).Eased(Ease::OutBack))
+    return Sequence()
+        .Append(tween::Scale(card, overshoot, 0.3f).Eased(Ease::OutBack))
         .Append(tween::Scale(card, 1.0f, 0.15f).Eased(Ease::InOutSine));
 }
 
@@ -80,7 +82,9 @@ Routine PhaseActions::WorldEndDefeat()
 {
     OpenEndScreen();
     Hud().DefeatUI->SetActive(true);
-    ThenPopIn(Flash(*Hud().DefeatUI->GetInChildren<Image>()), *Hud().DefaetObj);
+    // The card pops in while the overlay flashes.
+    Flash(*Hud().DefeatUI->GetInChildren<Image>());
+    PopIn(*Hud().DefaetObj);
     co_await WaitSeconds(cardSeconds);
     OfferContinue(WorldManager::Instance()->CurrentWorld().WorldDefaetPrize, std::nullopt);
 }
@@ -94,7 +98,7 @@ Routine PhaseActions::WorldEndVictory()
     Hud().VictoryParticlesParent->SetActive(true);
     co_await WaitRealSeconds(1);
     OpenEndScreen();
-    ThenPopIn(Sequence(), *Hud().VictoryObj);
+    PopIn(*Hud().VictoryObj);
     co_await WaitSeconds(cardSeconds);
 
     if (!world.WorldEndUnlockItems.empty())

@@ -53,6 +53,7 @@ void PlayerShipController::Init()
 
     currentShipType = ShipManager::Instance()->GetShipData(config.shipType);
     Health = float(currentShipType->stats.MaxHP);
+    _isSunk = false;
     currentShield = currentShipType->stats.ShieldAmount;
 }
 
@@ -96,6 +97,8 @@ void PlayerShipController::TakeDamage(int amount)
 
 void PlayerShipController::Die()
 {
+    if (std::exchange(_isSunk, true))
+        return;
     OnPlayerShipDie.Raise();
     GameManager::Instance()->SwitchPhase<LosePhase>();
 }

@@ -28,7 +28,9 @@ public:
 
     // The shield takes what it can, the hull the rest.
     void TakeDamage(int amount);
+    // Sinks the ship and loses the run; later calls find it sunk already and do nothing.
     void Die();
+    bool IsSunk() const { return _isSunk; }
     void ResetShieldAtWaveEnd();
 
     // The summed power of the items on the bag's grid.
@@ -53,6 +55,7 @@ private:
 
     std::vector<Int2> _lastOccupiedCells;
     int _currentTotalPower = 0;
+    bool _isSunk = false;
     Tween _seaSwayTw;
     Tween _seaRollTw;
     Vec3 _visBaseLocalPos{0};

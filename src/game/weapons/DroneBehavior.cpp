@@ -117,6 +117,8 @@ Routine DroneBehavior::Dash(Ref<Node> visual, Ref<EnemyController> target, Vec3 
 
 void DroneBehavior::Impact(ItemController &item, Ref<EnemyController> target)
 {
+    if (!item.IsFighting())
+        return;
     const ItemConfig &config = item.Config();
     const Vec3 position = item.ItemVisual->Position();
     if (!IsAlive(target) || Distance(position, target->GetNode().Position()) > blastRadius)

@@ -17,6 +17,15 @@ constexpr float finalWidth = 0.01f;
 constexpr int pulses = 6;
 constexpr float sidewaysJitter = 0.02f;
 constexpr float upwardJitter = 0.005f;
+
+// Turns the line white and leaves its alpha to the fade, which may well end first.
+Tween Whiten(Material &material, float duration)
+{
+    return tween::To(
+        material, [&material] { return material.GetColor(); },
+        [&material](Color now) { material.SetColor(now.WithAlpha(material.GetColor().a)); }, colors::white,
+        duration);
+}
 } // namespace
 
 void ElectricArcEffect::Play(Vec3 from, Vec3 to, bool isFinalArc)
@@ -38,7 +47,7 @@ Sequence ElectricArcEffect::FadeAndPulse(bool isFinalArc) const
 {
     const Sequence sequence;
     if (isFinalArc)
-        sequence.Join(tween::Tint(lr->GetMaterial(), colors::white, life));
+        sequence.Join(Whiten(lr->GetMaterial(), life));
     sequence.Join(tween::Fade(lr->GetMaterial(), 0, fadeTime));
 
     const float width = lr->Width();

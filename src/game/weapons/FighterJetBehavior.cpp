@@ -74,6 +74,8 @@ void FighterJetBehavior::StartDropClock(ItemController &item)
 
 void FighterJetBehavior::SpawnProjectilePair(Vec3 dropPos, ItemController &item)
 {
+    if (!item.IsFighting())
+        return;
     SpawnOne(dropPos + wingOffset, item);
     SpawnOne(dropPos - wingOffset, item);
     Sound{"JetAttack", 0.1f}.Play();

@@ -88,6 +88,8 @@ Routine GunBehavior::WindUp(Ref<ItemController> item)
 
 void GunBehavior::FireVolley(ItemController &item, Ref<EnemyController> target, Vec3 direction) const
 {
+    if (!item.IsFighting())
+        return;
     if (_model.playsParticles)
         PlayParticles(item);
     if (!_model.firesEveryMuzzle || item.BulletSpawnTransforms.empty())

@@ -113,6 +113,8 @@ void HelicopterBehavior::TurnAndShoot(ItemController &item)
 
 void HelicopterBehavior::Shoot(ItemController &item, Vec3 direction) const
 {
+    if (!item.IsFighting())
+        return;
     const DamageRoll roll = DamageRoll::Of(item.Stats());
     CreateProjectile(item, MainMuzzle(item))
         .Initialize(_target, item.Config().projectileSprite, roll.damage, direction, {}, 0, roll.isCritical);

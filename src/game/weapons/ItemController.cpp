@@ -153,9 +153,14 @@ void ItemController::ExitBattle()
         _behavior->OnExitBattle(*this);
 }
 
+bool ItemController::IsFighting() const
+{
+    return _state == ItemState::Attack && !GameManager::Instance()->PlayerShip->IsSunk();
+}
+
 void ItemController::HandleCooldownFinished()
 {
-    if (_state != ItemState::Attack)
+    if (!IsFighting())
         return;
 
     _pendingAttack = !_behavior || !(IsSupport() || KeepOrReplaceTarget());
@@ -174,7 +179,7 @@ void ItemController::HandleCooldownFinished()
 
 void ItemController::OnUpdate()
 {
-    if (_pendingAttack && _state == ItemState::Attack && (IsSupport() ? IsSupportNeeded() : PickTarget()))
+    if (_pendingAttack && IsFighting() && (IsSupport() ? IsSupportNeeded() : PickTarget()))
         HandleCooldownFinished();
 }
 

@@ -60,6 +60,8 @@ public:
     void SetAttackCommitted(bool committed) { _attackCommitted = committed; }
     void MarkAttackCommitted() { _attackCommitted = true; }
     bool IsAttackPending() const { return _pendingAttack; }
+    // In battle and with the ship afloat: only then does the unit act, and does an attack under way land.
+    bool IsFighting() const;
 
     // Set by the item's template.
     Ref<Node> ItemVisual;

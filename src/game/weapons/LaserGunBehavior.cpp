@@ -36,7 +36,7 @@ Routine LaserGunBehavior::FireChainCR(Ref<ItemController> item, Ref<EnemyControl
 {
     Animate(*item, "LasergunAnimation");
     co_await WaitSeconds(chargeTime);
-    if (!item)
+    if (!item || !item->IsFighting())
         co_return;
 
     PlayParticles(*item);
@@ -44,7 +44,7 @@ Routine LaserGunBehavior::FireChainCR(Ref<ItemController> item, Ref<EnemyControl
     Vec3 lastPoint = MainMuzzle(*item);
     std::vector<Ref<EnemyController>> hit;
     Ref<EnemyController> current = firstTarget;
-    for (int bounces = 0; item && current && bounces <= maxBounces; ++bounces)
+    for (int bounces = 0; item && item->IsFighting() && current && bounces <= maxBounces; ++bounces)
     {
         const Vec3 point = current->GetNode().Position();
         SpawnArcEffect(*item, lastPoint, point, bounces == maxBounces);

@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/feedback/UIBlocker.h"
 #include "game/hud/GameUIManager.h"
@@ -99,6 +100,26 @@ TEST_F(WorldEnd, ADefeatPaysItsPrizeIntoAMenuThatTakesNoTapsFromItsFirstFrame)
 
     WatchTheCeremony();
     ExpectSettled(10, 0);
+}
+
+TEST_F(WorldEnd, ADefeatPopsItsCardWhileTheOverlayFlashes)
+{
+    Lose();
+    const Node &card = *Hud().DefaetObj;
+    const Image &overlay = *Hud().DefeatUI->GetInChildren<Image>();
+    StepSeconds(0.1f);
+    EXPECT_GT(overlay.GetColor().a, 0.3f);
+    EXPECT_GT(card.LocalScale().x, 0.3f);
+    StepSeconds(0.2f);
+    EXPECT_GT(card.LocalScale().x, 1.1f) << "overshooting while the overlay goes dark";
+    EXPECT_LT(overlay.GetColor().a, 0.7f);
+    StepSeconds(0.2f);
+    EXPECT_THAT(card.LocalScale(), IsNear(Vec3(1)));
+
+    StepSeconds(0.6f);
+    EXPECT_NEAR(overlay.GetColor().a, 0.5f, 1e-3f);
+    EXPECT_THAT(card.LocalScale(), IsNear(Vec3(1)));
+    EXPECT_FALSE(Continue().GetNode().IsActive());
 }
 
 TEST_F(WorldEnd, APrizeTooSmallForACoinDoesNotHoldUpTheMenu)

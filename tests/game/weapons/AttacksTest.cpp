@@ -1,5 +1,7 @@
 #include "engine/motion/RoutineRunner.h"
 #include "engine/motion/TweenRunner.h"
+#include "engine/render/LineView.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteView.h"
 #include "game/run/DrawLayers.h"
 #include "game/run/SceneNames.h"
@@ -262,6 +264,46 @@ TEST_F(Turrets, TheLaserJumpsToFourEnemiesEverWeaker)
     ClearWave();
     StepSeconds(3);
     EXPECT_THAT(Scenes::FindAll<ElectricArcEffect>(), IsEmpty());
+}
+
+TEST_F(Turrets, TheLastArcOfAFullChainWhitensButFadesOutWithTheOthers)
+{
+    StatsOf("laser").Range = 9;
+    Arm("laser");
+    for (const Vec3 place : {Vec3(6, 0, 4), {6, 0, 9}, {6, 0, 14}, {6, 0, 19}})
+        Dummy(place);
+    StepSeconds(1.6f);
+    std::vector<ElectricArcEffect *> arcs = Scenes::FindAll<ElectricArcEffect>();
+    ASSERT_THAT(arcs, SizeIs(4));
+    const auto colour = [](const ElectricArcEffect *arc) { return arc->lr->GetMaterial().GetColor(); };
+    for (const ElectricArcEffect *arc : arcs)
+        EXPECT_NEAR(colour(arc).a, 0, 0.01f) << "all four have faded";
+
+    const Ref<ElectricArcEffect> last = *std::ranges::max_element(arcs, {}, &Object::Serial);
+    StepSeconds(1.2f);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(colour(last.Get()), colors::white.WithAlpha(0));
+}
+
+// Sunk in the middle of an attack: the gun's windup, the laser's charge, the drone's dive.
+TEST_F(Turrets, ASunkShipsWeaponsFallSilentInMidAttack)
+{
+    const struct
+    {
+        const char *item, *clip;
+        float intoAttack;
+    } cases[] = {{"cannon", "Cannon", 0.1f}, {"laser", "Laser", 0.3f}, {"drone", "Drone", 0.4f}};
+    for (const auto &each : cases)
+    {
+        StartAfresh();
+        Arm(each.item);
+        const auto dummy = Dummy({-3, 0, 7});
+        StepSeconds(each.intoAttack);
+        Ship().Die();
+        StepSeconds(3);
+        EXPECT_EQ(platform.speaker.TimesPlayed(each.clip), 0) << each.item;
+        EXPECT_EQ(DamageTo(dummy), 0) << each.item;
+    }
 }
 
 using Flyers = WeaponTest;

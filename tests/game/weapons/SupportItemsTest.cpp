@@ -32,6 +32,35 @@ TEST_F(SupportItems, ARepairBayAddsAtLeastOnePointAndStopsAtAFullHull)
     EXPECT_EQ(platform.speaker.TimesPlayed("Heal"), 2);
 }
 
+// Sunk in battle, or by a late shell while the battle's cards are still sliding away.
+TEST_F(SupportItems, ASunkShipIsNeitherRepairedNorShieldedNorSunkAgain)
+{
+    for (const auto &[item, afterTheWave] :
+         {std::pair("repair_bay", false), {"shield_dome", false}, {"repair_bay", true}})
+    {
+        StartAfresh();
+        Arm(item);
+        if (afterTheWave)
+            ClearWave();
+        int deaths = 0;
+        Ship().OnPlayerShipDie.Subscribe(Ship(), [&deaths] { ++deaths; });
+        Ship().currentShield = 0;
+        Ship().TakeDamage(static_cast<int>(Ship().Health));
+        StepSeconds(3);
+        const std::string moment = std::string(item) + (afterTheWave ? " after the wave" : "");
+        EXPECT_EQ(Ship().Health, 0) << moment;
+        // A port left in mid-opening still pays the shield that the opening owed.
+        if (!afterTheWave)
+        {
+            EXPECT_EQ(Ship().currentShield, 0) << moment;
+        }
+        EXPECT_EQ(platform.speaker.TimesPlayed("Heal"), 0) << moment;
+
+        Ship().TakeDamage(1);
+        EXPECT_EQ(deaths, 1) << moment;
+    }
+}
+
 TEST_F(SupportItems, CoinsKeepComingInFrozenTimeAndWithoutTheirCard)
 {
     StatsOf("coin_press").Increaseamount = 9.5f;
