@@ -284,14 +284,43 @@ void EnemyController::Sail(Quat heading)
     SetMotionTarget(heading * axis::forward * MoveSpeed(), heading, TurnSpeed());
 }
 
+void EnemyController::SailClearOfHull(Quat heading)
+{
+    if (!BackOffHull())
+        Sail(heading);
+}
+
 bool EnemyController::HeaveToFacing(Vec3 point, float toleranceDegrees)
 {
     constexpr float eagerness = 1.25f;
     const std::optional<Quat> heading = HeadingTo(point);
     if (!heading)
         return true;
+    if (BackOffHull())
+        return false;
     SetMotionTarget(Vec3(0), *heading, TurnSpeed() * eagerness);
     return AngleBetween(*heading, GetNode().Rotation()) <= toleranceDegrees;
+}
+
+float EnemyController::HalfLength() const
+{
+    const Volume shape = GetNode().Get<Collider>()->WorldVolume();
+    return std::max(shape.halfCore.x, shape.halfCore.z) + shape.radius;
+}
+
+// Boats that wait together jostle one another, and one pushed up to the ship would strike it with its bow as
+// it turned. So a boat closer to the hull than its own half length and a little more backs straight off,
+// without turning, and true says that it does.
+bool EnemyController::BackOffHull()
+{
+    constexpr float elbowRoom = 1.25f;
+    if (!playerShip || DistanceToPlayer() >= HalfLength() + elbowRoom)
+        return false;
+    const Vec3 away = Flat(GetNode().Position() - GetPlayerAimPoint());
+    if (SqrLength(away) <= negligible)
+        return false;
+    SetMotionTarget(Normalized(away) * MoveSpeed(), GetNode().Rotation(), TurnSpeed());
+    return true;
 }
 
 void EnemyController::TurnToward(Quat heading, float degreesPerSecond)

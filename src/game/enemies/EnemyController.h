@@ -77,8 +77,12 @@ public:
     void ClearMotionTarget();
     // At its full speed.
     void Sail(Quat heading);
-    // Stops and turns toward the point; true once it points there.
+    // The same for a boat that fires from range, which must never touch the hull on the way.
+    void SailClearOfHull(Quat heading);
+    // Stops and turns toward the point; true once it points there. It keeps clear of the hull meanwhile.
     bool HeaveToFacing(Vec3 point, float toleranceDegrees);
+    // From its middle to the tip of its bow.
+    float HalfLength() const;
     // How an aircraft is flown: one frame's turn, and one frame's way along its nose.
     void TurnToward(Quat heading, float degreesPerSecond);
     void FlyForward();
@@ -130,6 +134,7 @@ public:
     bool droneHasMoveTarget = false;
 
 private:
+    bool BackOffHull();
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;

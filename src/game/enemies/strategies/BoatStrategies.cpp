@@ -1,6 +1,5 @@
 #include "game/enemies/strategies/BoatStrategies.h"
 
-#include "engine/physics/Collider.h"
 #include "game/config/RecordReader.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/HeavyCruiserShellProjectile.h"
@@ -25,9 +24,7 @@ void ReadRequired(RecordReader &reader, std::string_view name, Template &value)
 std::vector<Vec3> RouteClearOfShip(const EnemyController &boat, Vec3 goal)
 {
     GridManager &navigation = *GridManager::Instance();
-    const Volume shape = boat.GetNode().Get<Collider>()->WorldVolume();
-    const float halfLength = shape.halfCore.z + shape.radius;
-    const int berth = static_cast<int>(std::ceil(halfLength / navigation.Grid().CellSize()));
+    const int berth = static_cast<int>(std::ceil(boat.HalfLength() / navigation.Grid().CellSize()));
 
     std::vector<Int2> closed;
     for (const Int2 cell : boat.playerShip->Get<PlayerShipController>()->LastOccupiedCells())
@@ -83,7 +80,7 @@ void TorpedoBoatStrategySO::Execute(EnemyController &enemy)
     if (!enemy.torpedoPositionedBehind && enemy.customPathIndex < enemy.customPath.size())
     {
         const Vec3 node = enemy.customPath[enemy.customPathIndex];
-        enemy.Sail(enemy.HeadingTo(node).value_or(enemy.GetNode().Rotation()));
+        enemy.SailClearOfHull(enemy.HeadingTo(node).value_or(enemy.GetNode().Rotation()));
         if (Length(Flat(node - enemy.GetNode().Position())) < arriveThreshold)
             ++enemy.customPathIndex;
         return;
