@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "game/bag/BSGridItem.h"
 #include "game/config/WorldConfig.h"
+#include "game/hud/ExtraGridController.h"
 #include "game/hud/GameUIManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/run/GameManager.h"
@@ -45,6 +46,7 @@ public:
         StartUp();
         Tutorial();
         Victory();
+        DoubleCell();
         Seaport();
         Battle("battle-tropical", 3, Critic(&GameManager::World1Start));
         Battle("battle-arctic", 5, Critic(&GameManager::World2Start));
@@ -94,6 +96,16 @@ private:
         _camera.Take("victory", 1.6f);
         _session.WaitFor([] { return GameManager::Instance()->_NewItemPage->IsActive(); }, "the new items");
         _camera.Take("new-items", 0.8f);
+    }
+
+    // A port where two cells may be bought: first its banner, then the badge that it leaves on the Cell button.
+    void DoubleCell()
+    {
+        PlayUntil([] { return HasReached(2, 3); });
+        _session.WaitFor([] { return GameUIManager::Instance()->ExtraGridController->GetNode().IsActive(); },
+                         "the double-cell banner");
+        _camera.Take("seaport-double-cell", 0.45f);
+        _camera.Take("seaport-double-cell-badge", 2.6f);
     }
 
     void Seaport()

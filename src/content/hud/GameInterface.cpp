@@ -85,7 +85,8 @@ ExtraGridController &BuildDoubleCellBanner(Host canvas)
     Node &root =
         Hidden(Box(canvas, "DoubleCellBanner", OnScreen(cellButtonBadge.x, cellButtonBadge.y))).GetNode();
     root.SetLocalScale(zoom);
-    const Vec2 middle = (Vec2(540, 1320) - cellButtonBadge) / zoom;
+    // Below the wave-cleared ribbon, which shows at the same time, and clear of the coins that fly from it.
+    const Vec2 middle = (Vec2(540, 1050) - cellButtonBadge) / zoom;
 
     auto &banner = root.Add<ExtraGridController>();
     // One press of the cell button opens two cells here, and each is paid for as it is opened.
