@@ -98,7 +98,8 @@ private:
         _camera.Take("new-items", 0.8f);
     }
 
-    // A port where two cells may be bought: first its banner, then the badge that it leaves on the Cell button.
+    // A port where two cells may be bought: first its banner, then the badge that it leaves on the Cell
+    // button.
     void DoubleCell()
     {
         PlayUntil([] { return HasReached(2, 3); });
