@@ -11,6 +11,7 @@
 namespace gw
 {
 class Body;
+struct CellArea;
 class EnemyStateMachine;
 class HealthBar;
 class HitFlash;
@@ -88,6 +89,8 @@ public:
     void FlyForward();
 
     const std::vector<Int2> &LastOccupiedCells() const { return _lastOccupiedCells; }
+    // The cells that a boat covers where it is now, on the navigation grid or beyond it.
+    CellArea Footprint() const;
     // Gives the navigation grid its cells back.
     void ReleaseCells();
     bool IsNearPlayableScreen(float padding) const;
@@ -135,6 +138,9 @@ public:
 
 private:
     bool BackOffHull();
+    // A boat that would appear on an island appears beside it.
+    void StartClearOfIslands();
+    std::optional<Vec3> WayClearOfIslands() const;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
