@@ -20,10 +20,12 @@ layout(location = 0) in vec4 place;
 layout(location = 1) in vec4 cornerTint;
 layout(location = 2) in vec3 cornerOverlay;
 layout(location = 3) in vec2 letter;
+layout(location = 4) in vec4 letterFill;
 out vec2 uv;
 out vec4 tint;
 flat out vec3 overlay;
 flat out vec2 contrast;
+flat out vec4 fill;
 
 void main()
 {
@@ -34,6 +36,7 @@ void main()
     // Stretches a letter's distance field into an edge one pixel wide, and leaves a picture as it is.
     float gain = letter.y * pixelsPerPoint;
     contrast = letter.y > 0.0 ? vec2(gain, 0.5 - letter.x * gain) : vec2(1.0, 0.0);
+    fill = vec4(letterFill.xy, 0.5 - letterFill.z * gain, letterFill.z > 0.0 ? letterFill.w : -1.0);
 })";
 
 // The bias favours the larger of two mipmaps, which keeps outlines crisp in windows of odd sizes.
@@ -44,11 +47,19 @@ in vec2 uv;
 in vec4 tint;
 flat in vec3 overlay;
 flat in vec2 contrast;
+flat in vec4 fill;
 out vec4 color;
 
 void main()
 {
     vec4 texel = clamp(texture(sheet, uv, -0.35) * contrast.x + contrast.y, 0.0, 1.0);
+    // An outline keeps only what its letter's fill, drawn over it next, lets through: together they
+    // blend like one shape of the fill's alpha.
+    if (fill.w >= 0.0)
+    {
+        float covered = clamp(texture(sheet, uv + fill.xy, -0.35).a * contrast.x + fill.z, 0.0, 1.0);
+        texel *= (1.0 - covered) / max(1.0 - fill.w * covered, 1e-4);
+    }
     color = texel * tint + vec4(texel.a * overlay, 0.0);
 })";
 
@@ -125,6 +136,7 @@ GlDisplay::GlDisplay(int width, int height)
     DescribeAttribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, overlay));
     DescribeAttribute(3, 2, GL_FLOAT, offsetof(Vertex, edge));
+    DescribeAttribute(4, 4, GL_FLOAT, offsetof(Vertex, fillU));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }

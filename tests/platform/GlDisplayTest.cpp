@@ -128,6 +128,21 @@ TEST_F(Pixels, AHugeLetterIsSharpAndOutlined)
     EXPECT_THAT(outward, Contains(Not(AnyOf(Looks(0xffffff), Looks(0xff0000), Looks(0)))).Times(Le(3)));
 }
 
+// A half faded white letter with a red outline, on black: where it is filled it is plain grey, without its
+// outline showing through, and the outline itself fades to half red.
+TEST_F(Pixels, AFadingTextFadesAsOnePiece)
+{
+    camera->background = colors::black;
+    const TextLayout text("E", {.size = 600, .outlineColor = colors::red}, screenSize);
+    AddPainting([&text](Painter &painter) { painter.Text(text, Vec2(0), colors::white.WithAlpha(0.5f)); });
+    const std::vector<Rgba8> pixels = ScreenPixels();
+    const auto filled = [](Rgba8 pixel) { return pixel[1] >= 120; };
+
+    EXPECT_GT(std::ranges::count_if(pixels, filled), 500);
+    EXPECT_THAT(pixels, Each(AnyOf(Not(Truly(filled)), Looks(0x808080))));
+    EXPECT_THAT(pixels, Contains(Looks(0x800000)).Times(Gt(500)));
+}
+
 TEST_F(Pixels, ASheetIsInMemoryOnlyWhileItIsNeeded)
 {
     SpriteView &view = AddSprite("tile");

@@ -59,6 +59,9 @@ void PlayCampaign(const Options &options, Report &report)
         report["longest_wave_s"] = Tenths(waves.empty() ? 0 : waves.back());
         report["usual_wave_s"] = Tenths(waves.empty() ? 0 : waves[waves.size() / 2]);
         report["skills_bought"] = Logbook::SkillsBought();
+        Report &perMinute = report["meta_gold_per_minute_by_world"] = Report::array();
+        for (const std::optional<double> figure : logbook.MetaGoldPerMinuteByWorld(allWorlds))
+            perMinute.push_back(figure ? Report(Tenths(*figure)) : Report());
         report["game_s"] = Tenths(Clock::Now());
         report["wall_s"] =
             Tenths(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());

@@ -1,7 +1,9 @@
 #include "playtest/Logbook.h"
 
 #include "engine/core/Clock.h"
+#include "engine/storage/Preferences.h"
 #include "game/config/GameConfig.h"
+#include "game/menu/MainMenuManager.h"
 #include "game/menu/SkillTreeManager.h"
 #include "game/progress/GameSaveData.h"
 #include "game/run/GameManager.h"
@@ -21,12 +23,16 @@ void Logbook::Watch()
     const Ref<GameManager> game = GameManager::Instance();
     const PhaseType phase = game ? game->CurrentPhaseType() : PhaseType::Intro;
     const PhaseType before = std::exchange(_phase, phase);
+    WatchMetaGold();
     if (phase == PhaseType::Battle)
         WatchBattle();
     if (phase == before || !game)
         return;
     if (before == PhaseType::Intro)
-        _runs.push_back({.world = WorldManager::Instance()->CurrentWorldIndex(), .skills = SkillsBought()});
+    {
+        _world = WorldManager::Instance()->CurrentWorldIndex();
+        _runs.push_back({.world = _world, .skills = SkillsBought()});
+    }
     if (before == PhaseType::Battle)
         EndWave();
     _runs.back().won = phase == PhaseType::Win;
@@ -40,6 +46,16 @@ void Logbook::WatchBattle()
     const float left = ship.Health + static_cast<float>(ship.currentShield);
     _wave.damageTaken += std::max(0.f, std::exchange(_hullAndShield, left) - left);
     _wave.crowd = std::max(_wave.crowd, static_cast<int>(WorldManager::Instance()->AllEnemiesAlive().size()));
+}
+
+// Only gains count: what the skill tree costs is spent, not unearned.
+void Logbook::WatchMetaGold()
+{
+    const double now = Clock::Now();
+    const int metaGold = Preferences::GetInt(MainMenuManager::GoldKey);
+    Stay &stay = _stays[_world];
+    stay.seconds += now - std::exchange(_seen, now);
+    stay.metaGold += std::max(0, metaGold - std::exchange(_metaGold, metaGold));
 }
 
 void Logbook::EndWave()
@@ -82,5 +98,14 @@ std::vector<double> Logbook::WaveSeconds() const
             all.push_back(wave.seconds);
     std::ranges::sort(all);
     return all;
+}
+
+std::vector<std::optional<double>> Logbook::MetaGoldPerMinuteByWorld(int worlds) const
+{
+    std::vector<std::optional<double>> perMinute(worlds);
+    for (const auto &[world, stay] : _stays)
+        if (world < worlds && std::ranges::count(_runs, world, &Run::world) > 0 && stay.seconds > 0)
+            perMinute[world] = stay.metaGold / (stay.seconds / 60);
+    return perMinute;
 }
 } // namespace gw::playtest

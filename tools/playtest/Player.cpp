@@ -124,6 +124,8 @@ bool Player::Outfit()
     }
     if (_policy == Policy::Careless)
         return _outfitter.PlaceWhatFits();
+    if (_policy == Policy::Quitter)
+        return screen::DeckItems().empty() && _outfitter.PlaceWhatFits();
     return _outfitter.Merge() || _outfitter.UseCellKey() || _outfitter.PlaceWhatFits() ||
            (_policy == Policy::Careful ? _outfitter.Repack() : _outfitter.Replace()) || _outfitter.Shop();
 }

@@ -16,7 +16,10 @@ enum class Policy
     // The same, but never rearranges the deck: an offer goes into a gap or takes a weaker item's place.
     Casual,
     // Follows the tutorials, and after them only places what fits.
-    Careless
+    Careless,
+    // Follows the tutorials, and after them sails each run with the first item offered and nothing else: one
+    // who loses on purpose to farm the skill tree, which it buys as the careful player does.
+    Quitter
 };
 
 // Somebody who plays the game with the pointer and knows only what the screen shows. They remember nothing,

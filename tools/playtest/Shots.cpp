@@ -10,6 +10,7 @@
 #include "game/run/WorldManager.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/FTUEMetaManager.h"
+#include "game/weapons/ItemController.h"
 #include "playtest/Commands.h"
 #include "playtest/ContactSheets.h"
 #include "playtest/Critic.h"
@@ -103,6 +104,10 @@ private:
         _camera.Take("seaport-drag", 0.4f);
         _session.Drop();
         _session.Wait(0.6f);
+        // What a merge in the tray shows over the merged item: first its level text, then the text fading.
+        screen::TrayItems().back()->ItemController->PlayMergeParticle(1);
+        _camera.Take("seaport-merge", 0.3f);
+        _camera.Take("seaport-merge-fading", 0.6f);
         Tap(*GameUIManager::Instance()->BuyGridButton);
         _camera.Take("seaport-unlock", 1.1f);
     }

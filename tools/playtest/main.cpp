@@ -10,7 +10,7 @@ namespace
 using namespace gw::playtest;
 
 constexpr const char *usage =
-    R"(usage: gunwale-playtest campaign --seed N [--worlds K] [--policy careful|casual|careless]
+    R"(usage: gunwale-playtest campaign --seed N [--worlds K] [--policy careful|casual|careless|quitter]
        gunwale-playtest monkey --seed N --minutes M
        gunwale-playtest kills --seed N [--count K]
        gunwale-playtest leaks --seed N
@@ -27,8 +27,10 @@ const std::map<std::string, void (*)(const Options &, Report &)> commands{
 // Throws a logic_error for anything that it does not understand.
 Options ReadOptions(std::span<const std::string> words)
 {
-    const std::map<std::string, Policy> policies{
-        {"careful", Policy::Careful}, {"casual", Policy::Casual}, {"careless", Policy::Careless}};
+    const std::map<std::string, Policy> policies{{"careful", Policy::Careful},
+                                                 {"casual", Policy::Casual},
+                                                 {"careless", Policy::Careless},
+                                                 {"quitter", Policy::Quitter}};
     Options options;
     for (auto word = words.begin(); word != words.end(); ++word)
     {

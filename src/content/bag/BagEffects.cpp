@@ -5,6 +5,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Template.h"
 #include "game/run/DrawLayers.h"
+#include "game/run/GameManager.h"
 
 namespace gw
 {
@@ -52,11 +53,18 @@ void BuildMergeBurst(Node &root, std::size_t level)
           .spin = {-240, 240}});
 }
 
+Tween Shrink(Node &picture, float seconds)
+{
+    return tween::Scale(picture, 0, seconds).Eased(Ease::InBack);
+}
+
 // A word on a burst that pops up, stays a moment and shrinks away. The two popups can come together, so each
-// keeps to its own side.
+// keeps to its own side. It belongs to the port: leaving for battle hurries it off, so that it is gone before
+// the bag has closed and never rides along over the ship.
 void BuildPopup(Node &root, std::string_view burst, std::string_view word, float side)
 {
     using namespace widget;
+    constexpr float hurriedSeconds = 0.12f;
     Node &sheet = root.AddChild("Canvas", {side * 2.7f, 0, 0});
     Canvas::AddToWorld(sheet, {460, 250}, portUnitsPerPoint).SetSorting(sorting::guidance, 0);
     Node &picture = Picture(sheet, burst, At(0, 0)).GetNode();
@@ -65,8 +73,16 @@ void BuildPopup(Node &root, std::string_view burst, std::string_view word, float
     Sequence()
         .Append(tween::ScaleFromTo(picture, 0, 1, 0.3f).Eased(Ease::OutBack))
         .AppendInterval(0.7f)
-        .Append(tween::Scale(picture, 0, 0.2f).Eased(Ease::InBack))
+        .Append(Shrink(picture, 0.2f))
         .OnComplete([&root] { root.Destroy(); });
+
+    if (const Ref<GameManager> run = GameManager::Instance())
+        run->OnPhaseChanged.Subscribe(root, [&root, &picture](PhaseType phase) {
+            if (phase == PhaseType::Seaport)
+                return;
+            tween::KillAll(picture);
+            Shrink(picture, hurriedSeconds).OnComplete([&root] { root.Destroy(); });
+        });
 }
 } // namespace
 

@@ -58,6 +58,8 @@ void Tune(BSMod &mod)
     constexpr float inset = 1.8f;
     mod.iPhoneLeftOffset.x = inset;
     mod.iPhoneRightOffset.x = -inset;
+    // The well of the shelf that the bag canvas draws under the tray, 1010 by 240 screen points.
+    mod.TrayFrameSize = Vec2(1010, 240) * portUnitsPerPoint;
 }
 } // namespace
 

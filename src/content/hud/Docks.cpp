@@ -111,7 +111,7 @@ Node &BuildBagCanvas(GameUIManager &hud, GameManager &run)
 
     // Its upper edge is just short of the stern.
     Picture(dock, "ui/panel_battle", OnDock(540, 240, 1140, 646));
-    Picture(dock, "ui/tray_shelf", OnDock(540, 394, 1060, 312));
+    Named("TrayShelf", Picture(dock, "ui/tray_shelf", OnDock(540, 394, 1060, 312)));
     const ShipStatus status = StatusRow(dock, OnDock(540, 200, 1080, 76));
     hud.healthBarBag = status.hull;
     hud.currentTotalDamageTextBagBar = status.power;

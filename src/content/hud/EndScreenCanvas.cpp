@@ -142,9 +142,11 @@ void BuildNewItemCard(Node &root)
 {
     Put(root, At(0, 0, 320, 400));
     auto &item = root.Add<NewItem>();
-    // The rays have the colour of the cards, so they do not show where they reach over the next one.
     item.GrowSprite = Picture(root, "ui/rays", At(0, 0, 760, 760), Color::Hex(0xfff3d6, 0.6f)).GetNode();
+    // The rays reach over the neighbouring cards, so the cards lie on a canvas of their own, in front of
+    // them.
     Image &card = Picture(root, "ui/panel_light", Filling());
+    card.GetNode().Add<Canvas>(CanvasSpace::Screen).SetOrder(canvasOrder::newItemCards);
     item.IconSprite = Icon(card, "", At(0, 42, 250));
     item.ItemName = Text(card, "", At(0, -132, 272), Lettering(48).Dark());
 }

@@ -88,7 +88,9 @@ ExtraGridController &BuildDoubleCellBanner(Host canvas)
     const Vec2 middle = (Vec2(540, 1320) - cellButtonBadge) / zoom;
 
     auto &banner = root.Add<ExtraGridController>();
-    banner.ExtraGridText = Text(root, "Double cells!", At(middle.x, middle.y + 66), Lettering(46).Gold());
+    // One press of the cell button opens two cells here, and each is paid for as it is opened.
+    banner.ExtraGridText = Text(root, "2 cells in one go!\n<color=#F2FBFF>each at its own price</color>",
+                                At(middle.x, middle.y + 80, 420, 90), Lettering(32).Gold());
     banner.ExtraGridIcon = Icon(root, "ui/icon_double_cell", At(middle.x, middle.y - 10, 100)).Rect();
     return banner;
 }

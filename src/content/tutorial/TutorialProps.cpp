@@ -22,17 +22,19 @@ using namespace widget;
 // Within the guidance layer.
 constexpr int highlightOrder = 0, lineOrder = 1, handOrder = 2;
 
-// The buttons that it points at lie along the bottom of the screen, so it reaches down from above.
+// The buttons that it points at lie along the bottom of the screen, under the ship's bars and between each
+// other, so it reaches up from below the screen's edge: it covers a corner of the button it presses and
+// nothing else.
 void BuildInterfaceHand(Node &root)
 {
     const Vec2 size{230, 309};
     const Vec2 fingertip{62 / size.x, 1 - 58 / size.y};
-    constexpr float clearOfCaption = 38;
+    constexpr float underCaption = -46;
     Put(root, At(0, 0, size.x, size.y).Pivoted(fingertip));
 
     Hand &hand = root.Add<Hand>();
-    hand._hand = Picture(root, "tutorial/hand_1", At(0, clearOfCaption).From(fingertip).Pivoted(fingertip));
-    hand._hand->GetNode().SetLocalScale({0.8f, -0.8f, 1});
+    hand._hand = Picture(root, "tutorial/hand_1", At(0, underCaption).From(fingertip).Pivoted(fingertip));
+    hand._hand->GetNode().SetLocalScale({0.8f, 0.8f, 1});
     for (const char frame : std::string_view("1112332"))
         hand._handSprites.push_back(Sprite::Get(std::string("tutorial/hand_") + frame));
 }

@@ -25,6 +25,13 @@ struct Vertex
     // field takes to rise by one. Both are 0 for a picture.
     float edge = 0;
     float sharpness = 0;
+    // For a letter's outline: where the letter's own fill lies in the sheet, as a shift of the uv, the
+    // field's value at the fill's edge, and the fill's alpha. The outline leaves out what the fill will
+    // cover, so that fading text fades as one piece. The edge is 0 for anything else.
+    float fillU = 0;
+    float fillV = 0;
+    float fillEdge = 0;
+    float fillAlpha = 0;
 };
 
 // A run of triangles that go out in one draw call.

@@ -61,8 +61,9 @@ void DrawListWriter::Append(const Polygon &polygon, const Coat &coat)
     const auto first = static_cast<std::uint32_t>(_list.vertices.size());
     const Rgba8 overlay = ToBytes(coat.overlay);
     for (const auto &[point, uv, tint] : polygon)
-        _list.vertices.push_back(
-            {point.x, point.y, uv.x, uv.y, ToBytes(tint), overlay, coat.edge, coat.sharpness});
+        _list.vertices.push_back({point.x, point.y, uv.x, uv.y, ToBytes(tint), overlay, coat.edge,
+                                  coat.sharpness, coat.fillShift.x, coat.fillShift.y, coat.fillEdge,
+                                  coat.fillAlpha});
     for (std::uint32_t last = first + 2; last < _list.vertices.size(); ++last)
         for (const std::uint32_t index : {first, last - 1, last})
             _list.indices.push_back(index);

@@ -62,6 +62,9 @@ struct Coat
     Color overlay = colors::clear;
     float edge = 0;
     float sharpness = 0;
+    Vec2 fillShift{0};
+    float fillEdge = 0;
+    float fillAlpha = 0;
 };
 
 // Turns polygons into the triangles and batches of a draw list. It cuts them to the clip itself, so that a

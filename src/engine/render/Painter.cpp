@@ -152,11 +152,10 @@ void Painter::Text(const TextLayout &text, Vec2 corner, Color color)
     // Every outline goes under every letter, so that none cuts into its neighbour.
     if (style.outline > 0)
     {
-        // Fading text would otherwise turn the colour of the outline that shows through it.
-        const Color rim = style.outlineColor.WithAlpha(style.outlineColor.a * color.a * color.a * _opacity);
-        Letters(text, corner - Vec2(0, style.drop * style.size), style.outline, rim, false);
+        const Color rim = style.outlineColor.WithAlpha(style.outlineColor.a * color.a);
+        Letters(text, corner, {.growth = style.outline, .drop = style.drop, .color = rim, .fill = color});
     }
-    Letters(text, corner, 0, color, true);
+    Letters(text, corner, {.color = color, .fill = color});
 }
 
 void Painter::Band(std::span<const Vec3> points, float width, const Stroke &stroke, const Ink &ink)
@@ -237,19 +236,21 @@ void Painter::Shine(const Polygon &shape, Area area, const SpriteRecord &sprite,
     }
 }
 
-// Paints the letters' shapes, grown by `growth` ems all round.
-void Painter::Letters(const TextLayout &text, Vec2 corner, float growth, Color color, bool tagged)
+// Paints the letters' shapes, grown and lowered for an outline.
+void Painter::Letters(const TextLayout &text, Vec2 corner, const LetterCoat &look)
 {
     const float em = text.Style().size;
     const float pointsPerEm = em * std::sqrt(glm::length(_right) * glm::length(_up));
     if (pointsPerEm < 1)
         return;
+    const bool isOutline = look.growth > 0;
     // The field reaches further than the shape; what lies beyond the soft edge is not worth filling.
     constexpr float softEdgePoints = 2;
-    const float spare = std::max(0.0f, sheet_format::glyphReach - growth - softEdgePoints / pointsPerEm);
-    const Coat coat{.sheet = Atlas::Current().GetFont().sheet,
-                    .edge = sheet_format::GlyphFieldAt(-growth),
-                    .sharpness = pointsPerEm / sheet_format::glyphFieldPerEm};
+    const float spare = std::max(0.0f, sheet_format::glyphReach - look.growth - softEdgePoints / pointsPerEm);
+    Coat coat{.sheet = Atlas::Current().GetFont().sheet,
+              .edge = sheet_format::GlyphFieldAt(-look.growth),
+              .sharpness = pointsPerEm / sheet_format::glyphFieldPerEm,
+              .fillEdge = isOutline ? sheet_format::GlyphFieldAt(0) : 0};
 
     for (const TextLayout::Letter &letter : text.Letters())
     {
@@ -257,9 +258,18 @@ void Painter::Letters(const TextLayout &text, Vec2 corner, float growth, Color c
         const Vec2 trim = spare / glyph.box.Size();
         const Area kept{trim, 1.0f - trim};
         const Area box = PartOf(glyph.box, kept);
-        const Vec2 pen = corner + letter.pen;
-        const Color own = tagged && letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
+        const Vec2 pen = corner + letter.pen - Vec2(0, look.drop * em);
+        // A colour tag changes the letter's fill, not its outline.
+        const Color fill = letter.color ? letter.color->WithAlpha(letter.color->a * look.fill.a) : look.fill;
+        const Color own = isOutline ? look.color : fill;
         const Color tint = own.WithAlpha(1) * Clamp01(own.a * _opacity);
+        if (isOutline)
+        {
+            // The fill lies `drop` ems above the outline, so a point of the outline is that much lower in the
+            // fill's own glyph.
+            coat.fillShift = Vec2(0, -look.drop) * glyph.uv.Size() / glyph.box.Size();
+            coat.fillAlpha = Clamp01(fill.a * _opacity);
+        }
         _writer.Write(Shape({pen + box.min * em, pen + box.max * em}, PartOf(glyph.uv, kept), tint), coat);
     }
 }

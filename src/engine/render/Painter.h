@@ -64,6 +64,17 @@ private:
         Color tint{};
     };
 
+    // One pass over a text's letters: their outline, or their fill.
+    struct LetterCoat
+    {
+        // In ems, like the drop.
+        float growth = 0;
+        float drop = 0;
+        Color color{};
+        // The colour that the letters are filled with, which an outline leaves room for.
+        Color fill{};
+    };
+
     Vec2 ProjectVector(Vec3 world) const;
     Vec2 ToScreen(Vec2 local) const { return _origin + _right * local.x + _up * local.y; }
     bool IsVisible(Area area) const;
@@ -71,7 +82,7 @@ private:
 
     Polygon Shape(Area area, Area uv, Color tint) const;
     void Shine(const Polygon &shape, Area area, const SpriteRecord &sprite, const Ink &ink);
-    void Letters(const TextLayout &text, Vec2 corner, float growth, Color color, bool tagged);
+    void Letters(const TextLayout &text, Vec2 corner, const LetterCoat &look);
     void PlaceRibs(std::span<const Vec3> points);
     void ShapeRibs(float width, const Stroke &stroke, Color tint);
     void Span(const Rib &from, const Rib &to, const SpriteRecord &sprite, float period, const Coat &coat);

@@ -45,6 +45,15 @@ void BSGridItem::OnBeginDrag(const PointerEvent &pointer)
     if (Grid().IsUnlocking())
         return;
 
+    // It may still be sliding to its slot, and a crowded tray shows it smaller: it comes to full size around
+    // the point where it was picked up.
+    Node &node = GetNode();
+    tween::KillAll(node);
+    const Vec3 grip = GetMouseWorldPosition(pointer);
+    const Vec3 fromGrip = node.Position() - grip;
+    node.SetPosition(grip + Vec3(fromGrip.x, 0, fromGrip.z) / node.LocalScale().x + Vec3(0, fromGrip.y, 0));
+    node.SetLocalScale(1);
+
     SoundManager::Play("ItemPickup", 1, handlingPitchVariance);
     HapticsManager::PlayHaptic();
     ItemController->OpenInfoPanel();
@@ -52,9 +61,6 @@ void BSGridItem::OnBeginDrag(const PointerEvent &pointer)
     ClearShakeTargets();
     Looks->Lift();
 
-    // It may still be sliding to its slot.
-    Node &node = GetNode();
-    tween::KillAll(node);
     _offset = Mod().MouseOffset + node.Position() - GetMouseWorldPosition(pointer);
     node.SetPosition(GetMouseWorldPosition(pointer) + _offset);
 

@@ -60,5 +60,11 @@ struct BSMod
     Vec3 iPhoneRightOffset{-1, 0, 0};
     Vec3 iPadLeftOffset{2, 0, 0};
     Vec3 iPadRightOffset{-2, 0, 0};
+    // The shelf that the tray's items keep within, in the tray's units around its middle; none when zero.
+    // Where an even spread would overlap or overhang it, the items are packed into rows and shrunk as need
+    // be.
+    Vec2 TrayFrameSize{0};
+    // The least room between two items of the tray, and between an item and the shelf's rim.
+    float TraySpacing = 0.15f;
 };
 } // namespace gw

@@ -218,7 +218,9 @@ bool ItemController::IsTargetInRange(Ref<EnemyController> enemy) const
 
 void ItemController::OpenInfoPanel()
 {
-    constexpr float gap = 0.9f;
+    // Above the plate by a row of cells and a little more, so that the cells around where the item would drop
+    // stay in sight.
+    constexpr float gap = 2.1f;
     Ref<ItemInfoPanel> &openPanel = GameManager::Instance()->ItemInfoPanel;
     if (openPanel)
         openPanel->CloseInfoPanel();

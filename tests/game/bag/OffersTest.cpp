@@ -1,7 +1,11 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "game/bag/BagTest.h"
+#include "game/config/BSGridItemConfig.h"
 #include "game/hud/GameUIManager.h"
+#include "game/run/BattlePhase.h"
 
 #include <set>
 
@@ -47,7 +51,7 @@ TEST_F(Offers, LieEvenlySpacedAndAnnounceABonusOrLuck)
         std::vector<float> fractions;
         bool bonus, lucky;
     } cases[] = {{{{"laser"}}, {0.5f}, false, false},
-                 {{drone, {"sniper", 1}}, {0.3f, 0.7f}, false, true},
+                 {{drone, {"cannon", 1}}, {0.3f, 0.7f}, false, true},
                  {{drone, drone, drone}, {0, 0.5f, 1}, false, false},
                  {{drone, drone, drone, drone, drone}, {0, 0.25f, 0.5f, 0.75f, 1}, true, false}};
     OpenBag();
@@ -63,6 +67,81 @@ TEST_F(Offers, LieEvenlySpacedAndAnnounceABonusOrLuck)
         EXPECT_EQ(Scenes::FindNode("lucky") != nullptr, lucky);
         StepSeconds(1);
     }
+}
+
+// Where the shape of a tray item lies on the screen, as it is drawn now.
+Area ScreenFootprint(const BSGridItem &item)
+{
+    const Node &node = item.GetNode();
+    const Area shape = item.BSGridItemConfig->ShapeBounds();
+    const Vec2 anchor = item.firstCpOriginPointOffset;
+    Area area{Vec2(1e9f), Vec2(-1e9f)};
+    for (const Vec2 corner :
+         {shape.min - 0.5f, shape.max + 0.5f, Vec2(shape.min.x - 0.5f, shape.max.y + 0.5f),
+          Vec2(shape.max.x + 0.5f, shape.min.y - 0.5f)})
+    {
+        const Vec2 point(Camera::Main()->WorldToScreen(node.ToWorld({anchor + corner, 0})));
+        area = {glm::min(area.min, point), glm::max(area.max, point)};
+    }
+    return area;
+}
+
+bool Overlap(const Area &a, const Area &b)
+{
+    return glm::all(glm::lessThan(a.min, b.max)) && glm::all(glm::lessThan(b.min, a.max));
+}
+
+TEST_F(Offers, EveryTrayLoadLiesInTheShelfWithoutOverlap)
+{
+    const auto many = [](std::string item, int count) {
+        return std::vector<Offered>(count, {std::move(item)});
+    };
+    const auto join = [](std::vector<Offered> a, const std::vector<Offered> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // The most a tray can hold: a bonus offer, and every cell of the largest deck holding a one-cell item
+    // that has been sent back.
+    const std::vector<std::vector<Offered>> loads = {
+        {{"sniper"}},
+        many("sniper", 4),
+        many("fighter_jet", 4),
+        many("machine_gun", 6),
+        join(many("fighter_jet", 4), many("laser", 10)),
+        join({{"sniper"}, {"big_cannon"}, {"machine_gun"}, {"shield_dome"}}, many("cannon", 4)),
+        many("drone", 35),
+    };
+    OpenBag();
+    const UiRect &shelf = *Scenes::FindNode("TrayShelf")->Get<UiRect>();
+    // Inside its raised rim.
+    const Area well{shelf.ScreenArea().min + Vec2(25, 38), shelf.ScreenArea().max - Vec2(25, 25)};
+    for (const std::vector<Offered> &load : loads)
+    {
+        SetOffers({load});
+        Reroll();
+        const std::vector<BSGridItem *> tray = Tray();
+        ASSERT_EQ(tray.size(), load.size());
+        for (std::size_t k = 0; k < tray.size(); ++k)
+        {
+            const Area area = ScreenFootprint(*tray[k]);
+            const std::string what = fmt::format("{} of {}", Describe(*tray[k]), load.size());
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(area.min, well.min)) &&
+                        glm::all(glm::lessThanEqual(area.max, well.max)))
+                << what;
+            for (std::size_t other = 0; other < k; ++other)
+                EXPECT_FALSE(Overlap(area, ScreenFootprint(*tray[other]))) << what << " and " << other;
+        }
+    }
+}
+
+TEST_F(Offers, ItsPopupsLeaveWithThePort)
+{
+    OpenWith({{"drone"}, {"drone"}, {"drone"}, {"sniper", 1}});
+    ASSERT_TRUE(Scenes::FindNode("bonus") && Scenes::FindNode("lucky"));
+    Game().SwitchPhase<BattlePhase>();
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Scenes::FindNode("bonus"));
+    EXPECT_FALSE(Scenes::FindNode("lucky"));
 }
 
 TEST_F(Offers, ABadSlotIsSkippedAndAnEmptyOfferLeavesTheTrayBare)

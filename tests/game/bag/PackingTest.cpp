@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiRect.h"
 #include "game/bag/BSShakeUtility.h"
 #include "game/bag/BagTest.h"
 #include "game/hud/ItemInfoPanel.h"
@@ -212,6 +213,35 @@ TEST_F(Packing, TheInformationPanelIsUpForAsLongAsTheDrag)
         Drop();
         Settle();
         EXPECT_FALSE(Game().ItemInfoPanel);
+    }
+}
+
+TEST_F(Packing, TheInformationPanelLeavesTheCellsInAndAroundTheDropInSight)
+{
+    const auto screenArea = [](Node &node) {
+        Area area{Vec2(1e9f), Vec2(-1e9f)};
+        for (const UiRect *rect : node.GetAllInChildren<UiRect>())
+            area = {glm::min(area.min, rect->ScreenArea().min), glm::max(area.max, rect->ScreenArea().max)};
+        return area;
+    };
+    OpenWith({{"sniper"}, {"machine_gun"}, {"big_cannon"}});
+    const float pointsPerCell = Cell({1, 0}).x - Cell({0, 0}).x;
+    for (const char *item : {"sniper", "machine_gun", "big_cannon"})
+    {
+        Hover(Offer(item), Cell({1, 2}));
+        Area nearby{Vec2(1e9f), Vec2(-1e9f)};
+        for (const BSGridCell *cell : Offer(item).GetTouchedCells())
+        {
+            const Vec2 middle = Cell(cell->Index());
+            nearby = {glm::min(nearby.min, middle - 1.5f * pointsPerCell),
+                      glm::max(nearby.max, middle + 1.5f * pointsPerCell)};
+        }
+        const Area panel = screenArea(Game().ItemInfoPanel->GetNode());
+        EXPECT_TRUE(panel.min.y >= nearby.max.y || panel.max.y <= nearby.min.y ||
+                    panel.min.x >= nearby.max.x || panel.max.x <= nearby.min.x)
+            << item << ": the panel's lower edge is " << nearby.max.y - panel.min.y << " points too low";
+        Drop();
+        Settle();
     }
 }
 
