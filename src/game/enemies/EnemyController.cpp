@@ -372,50 +372,76 @@ Vec3 Along(Int2 step)
 
 void EnemyController::StartClearOfIslands()
 {
+    // Boats of a pack appear together and shove each other apart, so one that starts beside the land keeps a
+    // cell more than its cell of water.
+    constexpr int shoveRoom = 1;
     const Ref<WorldManager> worlds = WorldManager::Instance();
     if (!worlds)
         return;
     for (const Ref<Island> &island : worlds->AllIslands())
-        if (island)
-            if (const auto escapes = WaysOutOfTrack(Footprint(), island->Land());
-                escapes && Footprint().Overlaps(island->Land()))
-            {
-                const Escape &nearest = escapes->front();
-                GetNode().Translate(Along(nearest.step) * (static_cast<float>(nearest.cells) *
-                                                           GridManager::Instance()->Grid().CellSize()));
-            }
+    {
+        if (!island)
+            continue;
+        const CellArea land = island->Land();
+        const CellArea boat = Footprint();
+        const bool levelWithLand = boat.first.y <= land.last.y && land.first.y <= boat.last.y;
+        if (const auto escapes =
+                WaysOutOfTrack({boat.first - Int2(shoveRoom, 0), boat.last + Int2(shoveRoom, 0)}, land);
+            escapes && levelWithLand)
+        {
+            const Escape &nearest = escapes->front();
+            GetNode().Translate(Along(nearest.step) * (static_cast<float>(nearest.cells) *
+                                                       GridManager::Instance()->Grid().CellSize()));
+        }
+    }
 }
 
 // An island drifts down on whatever lies in its track, and would run over a boat that waits there to fire or
 // crosses close ahead of it. A boat that the land would reach before it could be out of the track moves
 // straight out of it at full speed, to the side that takes least time and does not lead onto the hull, and
-// keeps a cell of water between itself and the land. This is the velocity for that, and none while no
-// island comes at it.
-std::optional<Vec3> EnemyController::WayClearOfIslands() const
+// keeps a cell of water between itself and the land. Beside the track, it does not step in while the land
+// would reach it before it could cross. Whatever its states want, this is the velocity it may have.
+Vec3 EnemyController::CourseClearOfIslands(Vec3 wanted) const
 {
     // Beyond the time that the move itself takes.
     constexpr float slackSeconds = 1.5f;
     const Ref<WorldManager> worlds = WorldManager::Instance();
     if (!worlds || MoveSpeed() <= 0)
-        return std::nullopt;
+        return wanted;
     const GridXZ<int> &grid = GridManager::Instance()->Grid();
     const float cell = grid.CellSize();
+    const float gather = std::max(accel, leastAccel);
     const auto *ship = playerShip ? playerShip->Get<PlayerShipController>() : nullptr;
     const Vec3 velocity = Flat(_rb->Velocity());
     const Int2 here = grid.GetXZ(GetNode().Position());
     // Where it is, and as far as it would run on across the track if it stopped now.
-    const int runOn =
-        static_cast<int>(std::ceil(velocity.x * velocity.x / (2 * std::max(accel, leastAccel) * cell)));
+    const int runOn = static_cast<int>(std::ceil(velocity.x * velocity.x / (2 * gather * cell)));
     const CellArea boat{Footprint().first - Int2(velocity.x < 0 ? runOn : 0, 0),
                         Footprint().last + Int2(velocity.x > 0 ? runOn : 0, 0)};
+    // Whether the land, drifting for that long, comes down to the boat's bow.
+    const auto reaches = [&](const Island &island, float seconds) {
+        const float drift = WorldScroll::CurrentSpeed() * island.speedMultiplier;
+        return boat.last.y >= island.Land().first.y - static_cast<int>(std::ceil(drift * seconds / cell));
+    };
 
     for (const Ref<Island> &island : worlds->AllIslands())
     {
-        const auto escapes = island ? WaysOutOfTrack(boat, island->Land()) : std::nullopt;
-        // Beside the track, or behind the island, which drifts away from it.
-        if (!escapes || boat.first.y > island->Land().last.y)
+        // Behind the island, which drifts away from it.
+        if (!island || boat.first.y > island->Land().last.y)
             continue;
-        const float drift = WorldScroll::CurrentSpeed() * island->speedMultiplier;
+        const CellArea land = island->Land();
+        const auto escapes = WaysOutOfTrack(boat, land);
+        if (!escapes)
+        {
+            // Beside the track: one cell further its way, would it be in it, with too little time to cross?
+            const Int2 step{wanted.x > negligible ? 1 : wanted.x < -negligible ? -1 : 0, 0};
+            const float crossing =
+                static_cast<float>(land.last.x - land.first.x + config->gridSize.x + 3) * cell / MoveSpeed();
+            if (step.x != 0 && WaysOutOfTrack({boat.first + step, boat.last + step}, land) &&
+                reaches(*island, crossing + slackSeconds))
+                wanted.x = 0;
+            continue;
+        }
         for (const Escape &escape : *escapes)
         {
             // Where it would be clear, taken cell by cell, so that the choice holds while it goes.
@@ -426,15 +452,14 @@ std::optional<Vec3> EnemyController::WayClearOfIslands() const
                 continue;
             // Way that it already has the other way must be lost first.
             const float speedToGain = MoveSpeed() - glm::dot(velocity, Along(escape.step));
-            const float seconds = static_cast<float>(escape.cells) * cell / MoveSpeed() +
-                                  speedToGain / std::max(accel, leastAccel) + slackSeconds;
-            const int reach = static_cast<int>(std::ceil(drift * seconds / cell));
-            if (boat.last.y >= island->Land().first.y - reach)
+            const float seconds =
+                static_cast<float>(escape.cells) * cell / MoveSpeed() + speedToGain / gather;
+            if (reaches(*island, seconds + slackSeconds))
                 return Along(escape.step) * MoveSpeed();
             break;
         }
     }
-    return std::nullopt;
+    return wanted;
 }
 
 void EnemyController::TurnToward(Quat heading, float degreesPerSecond)
@@ -454,7 +479,7 @@ void EnemyController::OnPhysicsStep()
     if (_isDead || !_rb)
         return;
 
-    const Vec3 wanted = Flat(WayClearOfIslands().value_or(_desiredVelocity));
+    const Vec3 wanted = CourseClearOfIslands(Flat(_desiredVelocity));
     Vec3 velocity =
         MoveTowards(Flat(_rb->Velocity()), wanted, std::max(accel, leastAccel) * Clock::physicsStep);
     // It never drifts against its course.

@@ -93,6 +93,8 @@ public:
     CellArea Footprint() const;
     // Gives the navigation grid its cells back.
     void ReleaseCells();
+    // Marks the cells that it covers now, in place of the last ones.
+    void UpdateGridOccupancy();
     bool IsNearPlayableScreen(float padding) const;
 
     void PlayPreFirePulse(float dur, float scaleUp);
@@ -138,9 +140,9 @@ public:
 
 private:
     bool BackOffHull();
-    // A boat that would appear on an island appears beside it.
+    // A boat that would appear on an island, or close beside it, appears clear of it.
     void StartClearOfIslands();
-    std::optional<Vec3> WayClearOfIslands() const;
+    Vec3 CourseClearOfIslands(Vec3 wanted) const;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
@@ -149,7 +151,6 @@ private:
 
     void FitBody();
     void FindVisualRoot();
-    void UpdateGridOccupancy();
     void UpdateOffscreenSpeed();
     void ShowDamageNumber(int amount, bool critical) const;
     void RefreshHealthBar(int hitPoints) const;

@@ -159,43 +159,45 @@ TEST_F(Enemies, AfterAWaveAmongIslandsTheGridHoldsOnlyTheShipAndTheIslands)
 
 // Islands drift past the ship while packs of boats come for it from the island's side, from ahead and from
 // astern, at different moments of the passing: some stop to fire where an island is coming, some find one in
-// their way. No boat may ever lie on land. Not yet true: one boat in 128, which crosses the track close ahead
-// of an island, is still caught on its edge.
-TEST_F(Enemies, DISABLED_NoBoatEverLiesOnAnIsland)
+// their way, some appear beside one. No boat may ever lie on land, whether the pack is of small boats or has
+// a cruiser among them.
+TEST_F(Enemies, NoBoatEverLiesOnAnIsland)
 {
     using enum EnemySpawnPosition;
     StartCalmBattle();
-    for (const auto &[side, distance, approaches] :
-         {std::tuple(ObstacleSpawnPosition::Left, 9.0f, std::vector{Left, UpLeft, Up, Down}),
-          std::tuple(ObstacleSpawnPosition::Right, 11.0f, std::vector{Right, UpRight, Up, Down})})
-        for (const EnemySpawnPosition approach : approaches)
-        {
-            int landed = 0;
-            for (int pack = 0; pack < 4; ++pack)
+    for (const auto *const last : {"gunboat", "cruiser"})
+        for (const auto &[side, distance, approaches] :
+             {std::tuple(ObstacleSpawnPosition::Left, 9.0f, std::vector{Left, UpLeft, Up, Down}),
+              std::tuple(ObstacleSpawnPosition::Right, 11.0f, std::vector{Right, UpRight, Up, Down})})
+            for (const EnemySpawnPosition approach : approaches)
             {
-                Worlds().SpawnObstacle(side, distance);
-                StepSeconds(1.5f * static_cast<float>(pack));
-                std::vector<Ref<EnemyController>> boats;
-                for (int boat = 0; boat < 4; ++boat)
-                    boats.push_back(Worlds().SpawnEnemy(Kind("gunboat"), approach, StartLevel::Level1));
-                std::vector<bool> wasOnLand(boats.size());
-                while (Scenes::Find<Island>())
+                int landed = 0;
+                for (int pack = 0; pack < 4; ++pack)
                 {
-                    Step();
-                    for (std::size_t i = 0; i < boats.size(); ++i)
-                        for (const Island *island : Scenes::FindAll<Island>())
-                            if (boats[i] && boats[i]->Footprint().Overlaps(island->Land()))
-                                wasOnLand[i] = true;
+                    Worlds().SpawnObstacle(side, distance);
+                    StepSeconds(1.5f * static_cast<float>(pack));
+                    std::vector<Ref<EnemyController>> boats;
+                    for (const auto *const kind : {"gunboat", "gunboat", "gunboat", last})
+                        boats.push_back(Worlds().SpawnEnemy(Kind(kind), approach, StartLevel::Level1));
+                    std::vector<bool> wasOnLand(boats.size());
+                    while (Scenes::Find<Island>())
+                    {
+                        Step();
+                        for (std::size_t i = 0; i < boats.size(); ++i)
+                            for (const Island *island : Scenes::FindAll<Island>())
+                                if (boats[i] && boats[i]->Footprint().Overlaps(island->Land()))
+                                    wasOnLand[i] = true;
+                    }
+                    landed += static_cast<int>(std::ranges::count(wasOnLand, true));
+                    for (const Ref<EnemyController> &boat : boats)
+                        if (boat)
+                            boat->Die();
+                    StepSeconds(1);
                 }
-                landed += static_cast<int>(std::ranges::count(wasOnLand, true));
-                for (const Ref<EnemyController> &boat : boats)
-                    if (boat)
-                        boat->Die();
-                StepSeconds(1);
+                EXPECT_EQ(landed, 0) << "of 16 boats, the last of each pack a " << last << ", approaching "
+                                     << static_cast<int>(approach) << " with an island " << distance
+                                     << " out";
             }
-            EXPECT_EQ(landed, 0) << "of 16 boats approaching " << static_cast<int>(approach)
-                                 << " with an island " << distance << " out";
-        }
 }
 
 TEST_F(Enemies, KnockbackPushesABoatNoFasterThanItsLimitAndJoltsAnAircraft)
