@@ -27,11 +27,18 @@ void BuildCamera()
     camera.background = Color::Hex(0x1fa6d6);
 }
 
-// The grid is centred on the ship's berth.
+// The grid is centred on the ship's berth, and reaches past the view and every point where boats and islands
+// appear: a boat plans its way round an island from the moment it sets out, not once it is close.
 void BuildNavigation()
 {
+    constexpr int width = 60;
+    constexpr int height = 70;
+    const Vec3 berth{0, 0, -21.5f};
     Node &node = Node::Create("Navigation");
-    node.Add<GridManager>().GridOrigin = node.AddChild("GridOrigin", {-10, 0, -31.5f});
+    GridManager &navigation = node.Add<GridManager>();
+    navigation.width = width;
+    navigation.height = height;
+    navigation.GridOrigin = node.AddChild("GridOrigin", berth - Vec3(width, 0, height) * 0.5f);
     node.Add<Pathfinding>();
 }
 

@@ -11,6 +11,7 @@
 namespace gw
 {
 class Body;
+struct CellArea;
 class EnemyStateMachine;
 class HealthBar;
 class HitFlash;
@@ -88,8 +89,12 @@ public:
     void FlyForward();
 
     const std::vector<Int2> &LastOccupiedCells() const { return _lastOccupiedCells; }
+    // The cells that a boat covers where it is now, on the navigation grid or beyond it.
+    CellArea Footprint() const;
     // Gives the navigation grid its cells back.
     void ReleaseCells();
+    // Marks the cells that it covers now, in place of the last ones.
+    void UpdateGridOccupancy();
     bool IsNearPlayableScreen(float padding) const;
 
     void PlayPreFirePulse(float dur, float scaleUp);
@@ -135,6 +140,9 @@ public:
 
 private:
     bool BackOffHull();
+    // A boat that would appear on an island, or close beside it, appears clear of it.
+    void StartClearOfIslands();
+    Vec3 CourseClearOfIslands(Vec3 wanted) const;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
@@ -143,7 +151,6 @@ private:
 
     void FitBody();
     void FindVisualRoot();
-    void UpdateGridOccupancy();
     void UpdateOffscreenSpeed();
     void ShowDamageNumber(int amount, bool critical) const;
     void RefreshHealthBar(int hitPoints) const;

@@ -9,11 +9,11 @@ void GridManager::OnWake()
                       [](GridXZ<int> &, int, int) { return 0; });
 }
 
-void GridManager::Occupy(Int2 first, Int2 last, std::vector<Int2> &held)
+void GridManager::Occupy(CellArea area, std::vector<Int2> &held)
 {
     GridXZ<int> &grid = Grid();
-    for (int x = std::max(first.x, 0); x <= std::min(last.x, grid.Width - 1); ++x)
-        for (int z = std::max(first.y, 0); z <= std::min(last.y, grid.Height - 1); ++z)
+    for (int x = std::max(area.first.x, 0); x <= std::min(area.last.x, grid.Width - 1); ++x)
+        for (int z = std::max(area.first.y, 0); z <= std::min(area.last.y, grid.Height - 1); ++z)
         {
             grid.SetOccupied(x, z, true);
             held.emplace_back(x, z);

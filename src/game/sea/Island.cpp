@@ -35,17 +35,22 @@ void Island::OnUpdate()
     }
 }
 
-void Island::UpdateGridOccupancy()
+CellArea Island::Land() const
 {
     // The picture's rim is shallows, which boats may cross.
     const Int2 shallows{2, 1};
-    GridManager &navigation = *GridManager::Instance();
+    const GridXZ<int> &grid = GridManager::Instance()->Grid();
     const Bounds bounds = rend->WorldBounds();
-    const Int2 first = navigation.Grid().GetXZ(bounds.min) + shallows;
-    const Int2 last = navigation.Grid().GetXZ(bounds.max) - shallows;
+    const Int2 first = grid.GetXZ(bounds.min) + shallows;
+    const Int2 last = grid.GetXZ(bounds.max) - shallows;
+    // One too narrow for the shrink still holds the cells between its shrunk edges.
+    return {glm::min(first, last), glm::max(first, last)};
+}
 
+void Island::UpdateGridOccupancy()
+{
+    GridManager &navigation = *GridManager::Instance();
     navigation.Release(_lastOccupiedCells);
-    navigation.Occupy({std::min(first.x, last.x), std::min(first.y, last.y)},
-                      {std::max(first.x, last.x), std::max(first.y, last.y)}, _lastOccupiedCells);
+    navigation.Occupy(Land(), _lastOccupiedCells);
 }
 } // namespace gw

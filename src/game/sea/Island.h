@@ -8,6 +8,7 @@
 namespace gw
 {
 class SpriteView;
+struct CellArea;
 
 // An obstacle that drifts past the ship. It blocks the navigation cells under it, so boats go around.
 class Island final : public Component
@@ -21,6 +22,8 @@ public:
     void Init(float randomYawDeg, float scaleJitter);
 
     const std::vector<Int2> &LastOccupiedCells() const { return _lastOccupiedCells; }
+    // The cells of its dry land, on the navigation grid or beyond it.
+    CellArea Land() const;
 
 private:
     void OnUpdate() override;

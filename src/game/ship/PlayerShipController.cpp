@@ -143,7 +143,7 @@ void PlayerShipController::UpdateGridOccupancy()
     {
         const Bounds bounds = hull->WorldBounds();
         const auto &grid = navigation.Grid();
-        navigation.Occupy(grid.GetXZ(bounds.min), grid.GetXZ(bounds.max), _lastOccupiedCells);
+        navigation.Occupy({grid.GetXZ(bounds.min), grid.GetXZ(bounds.max)}, _lastOccupiedCells);
     }
 }
 

@@ -157,6 +157,49 @@ TEST_F(Enemies, AfterAWaveAmongIslandsTheGridHoldsOnlyTheShipAndTheIslands)
     EXPECT_EQ(TakenCells(), Ship().LastOccupiedCells());
 }
 
+// Islands drift past the ship while packs of boats come for it from the island's side, from ahead and from
+// astern, at different moments of the passing: some stop to fire where an island is coming, some find one in
+// their way, some appear beside one. No boat may ever lie on land, whether the pack is of small boats or has
+// a cruiser among them.
+TEST_F(Enemies, NoBoatEverLiesOnAnIsland)
+{
+    using enum EnemySpawnPosition;
+    StartCalmBattle();
+    for (const auto *const last : {"gunboat", "cruiser"})
+        for (const auto &[side, distance, approaches] :
+             {std::tuple(ObstacleSpawnPosition::Left, 9.0f, std::vector{Left, UpLeft, Up, Down}),
+              std::tuple(ObstacleSpawnPosition::Right, 11.0f, std::vector{Right, UpRight, Up, Down})})
+            for (const EnemySpawnPosition approach : approaches)
+            {
+                int landed = 0;
+                for (int pack = 0; pack < 4; ++pack)
+                {
+                    Worlds().SpawnObstacle(side, distance);
+                    StepSeconds(1.5f * static_cast<float>(pack));
+                    std::vector<Ref<EnemyController>> boats;
+                    for (const auto *const kind : {"gunboat", "gunboat", "gunboat", last})
+                        boats.push_back(Worlds().SpawnEnemy(Kind(kind), approach, StartLevel::Level1));
+                    std::vector<bool> wasOnLand(boats.size());
+                    while (Scenes::Find<Island>())
+                    {
+                        Step();
+                        for (std::size_t i = 0; i < boats.size(); ++i)
+                            for (const Island *island : Scenes::FindAll<Island>())
+                                if (boats[i] && boats[i]->Footprint().Overlaps(island->Land()))
+                                    wasOnLand[i] = true;
+                    }
+                    landed += static_cast<int>(std::ranges::count(wasOnLand, true));
+                    for (const Ref<EnemyController> &boat : boats)
+                        if (boat)
+                            boat->Die();
+                    StepSeconds(1);
+                }
+                EXPECT_EQ(landed, 0) << "of 16 boats, the last of each pack a " << last << ", approaching "
+                                     << static_cast<int>(approach) << " with an island " << distance
+                                     << " out";
+            }
+}
+
 TEST_F(Enemies, KnockbackPushesABoatNoFasterThanItsLimitAndJoltsAnAircraft)
 {
     Kind("gunboat").levels[0].moveSpeed = 2;

@@ -164,7 +164,10 @@ void ChaseState::UpdatePathToPlayer()
 {
     const Vec3 position = _enemy.GetNode().Position();
     const Int2 goal = BerthBeside(*_enemy.playerShip, Grid().GetXZ(position));
+    // A boat of more than one cell would otherwise steer round its own marks, sideways into its neighbours.
+    _enemy.ReleaseCells();
     _currentPath = Pathfinding::Instance()->FindPath(position, Grid().GetCellCenter(goal.x, goal.y));
+    _enemy.UpdateGridOccupancy();
     _pathIndex = 0;
 }
 

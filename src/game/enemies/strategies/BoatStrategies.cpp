@@ -28,7 +28,7 @@ std::vector<Vec3> RouteClearOfShip(const EnemyController &boat, Vec3 goal)
 
     std::vector<Int2> closed;
     for (const Int2 cell : boat.playerShip->Get<PlayerShipController>()->LastOccupiedCells())
-        navigation.Occupy(cell - berth, cell + berth, closed);
+        navigation.Occupy({cell - berth, cell + berth}, closed);
     std::vector<Vec3> route = Pathfinding::Instance()->FindPath(boat.GetNode().Position(), goal);
     navigation.Release(closed);
     return route;
