@@ -1,6 +1,7 @@
 #include "game/enemies/states/ChaseState.h"
 
 #include "engine/core/Clock.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/enemies/EnemyController.h"
@@ -17,6 +18,12 @@ namespace
 constexpr float OffRouteRepathTime = 0.3f;
 constexpr float BlockedRepathTime = 0.35f;
 constexpr float MinRepathInterval = 0.3f;
+// A boat that has barely moved for this long while it follows its route is jammed, and breaks away for a
+// while. Close to the ship boats wait for one another's berths, and sort that out by themselves.
+constexpr float JamSeconds = 3;
+constexpr float JamFreeCellsBeyondReach = 3;
+constexpr float JamSpeedFraction = 0.1f;
+constexpr float BreakawaySeconds = 0.8f;
 
 const GridXZ<int> &Grid()
 {
@@ -50,6 +57,8 @@ void ChaseState::Enter()
     constexpr double longAgo = -999;
     _blockedTimer = 0;
     _offRouteTimer = 0;
+    _jamTimer = 0;
+    _breakawayLeft = 0;
     _lastRepathTime = longAgo;
     _maxAccel = std::max(_enemy.accel, leastAccel);
     _enemy.ClearMotionTarget();
@@ -65,6 +74,8 @@ void ChaseState::Execute()
         _enemy.StateMachine().ChangeState(_enemy.Attack());
     else if (_enemy.config->isFlying)
         Fly();
+    else if (_breakawayLeft > 0)
+        BreakAway();
     else if (_pathIndex < _currentPath.size())
         FollowPath();
     else
@@ -99,6 +110,7 @@ void ChaseState::FollowPath()
     SteerToward(node);
     PassNodeIfReached(node);
     WatchForStraying();
+    WatchForJam();
 }
 
 void ChaseState::WatchForBlocking(Vec3 node)
@@ -151,6 +163,34 @@ void ChaseState::WatchForStraying()
         RepathAfter(_offRouteTimer, OffRouteRepathTime);
     else
         _offRouteTimer = 0;
+}
+
+// Two boats bound for the same free cell from either side push bow to bow, and neither route counts as
+// blocked, since the cell itself is free. The one that notices first stops following its route for a while.
+void ChaseState::WatchForJam()
+{
+    const Ref<Body> body = _enemy.RB();
+    const bool isFarOut =
+        _enemy.DistanceToPlayer() > _enemy.AttackRange() + JamFreeCellsBeyondReach * Grid().CellSize();
+    const bool isCrawling =
+        isFarOut && body && Length(body->Velocity()) < JamSpeedFraction * _enemy.MoveSpeed();
+    _jamTimer = isCrawling ? _jamTimer + Clock::FrameTime() : 0;
+    if (_jamTimer < JamSeconds)
+        return;
+    _jamTimer = 0;
+    _breakawayLeft = BreakawaySeconds;
+}
+
+// Straight for the ship: whatever it was pressed against lies off that line, and every breakaway brings the
+// boat nearer to where it fights. Then it plans its way anew from where it has got to.
+void ChaseState::BreakAway()
+{
+    const Quat heading = _enemy.HeadingTo(_enemy.GetPlayerAimPoint()).value_or(_enemy.GetNode().Rotation());
+    _enemy.SetMotionTarget(heading * axis::forward * _enemy.MoveSpeed(), heading, _enemy.TurnSpeed());
+    _enemy.accel = _maxAccel;
+    _breakawayLeft -= Clock::FrameTime();
+    if (_breakawayLeft <= 0)
+        UpdatePathToPlayer();
 }
 
 void ChaseState::RepathAfter(float &timer, float seconds)

@@ -36,6 +36,8 @@ private:
     void SteerToward(Vec3 node);
     void PassNodeIfReached(Vec3 node);
     void WatchForStraying();
+    void WatchForJam();
+    void BreakAway();
     void RepathAfter(float &timer, float seconds);
     float ProjectOnCurrentSegment(float &lateral) const;
 
@@ -44,6 +46,8 @@ private:
     std::size_t _pathIndex = 0;
     float _offRouteTimer = 0;
     float _blockedTimer = 0;
+    float _jamTimer = 0;
+    float _breakawayLeft = 0;
     float _maxAccel = 20;
     double _lastRepathTime = 0;
 };
