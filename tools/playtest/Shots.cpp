@@ -88,6 +88,9 @@ private:
         _camera.Take("how-to-play", 4.3f);
         PlayUntil([] { return FTUEManager::Phase1; });
         _camera.Take("tutorial-drag", 0.9f);
+        // The hand that points at a button stands below it, clear of the bars above.
+        PlayUntil([] { return FTUEManager::Phase3; });
+        _camera.Take("tutorial-battle", 0.9f);
     }
 
     void Victory()

@@ -29,7 +29,7 @@ void BuildInterfaceHand(Node &root)
 {
     const Vec2 size{230, 309};
     const Vec2 fingertip{62 / size.x, 1 - 58 / size.y};
-    constexpr float underCaption = -46;
+    constexpr float underCaption = -12;
     Put(root, At(0, 0, size.x, size.y).Pivoted(fingertip));
 
     Hand &hand = root.Add<Hand>();
