@@ -2,7 +2,8 @@
 file(GLOB bake_sources CONFIGURE_DEPENDS tools/bake/art/*.cpp)
 add_executable(bake-art ${bake_sources})
 target_include_directories(bake-art PRIVATE src)
-target_link_libraries(bake-art PRIVATE fmt::fmt nlohmann_json::nlohmann_json PkgConfig::FreeType PkgConfig::Stb)
+target_link_libraries(bake-art PRIVATE fmt::fmt nlohmann_json::nlohmann_json PkgConfig::FreeType PkgConfig::Stb
+    PkgConfig::Deflate)
 # It works through millions of texels, so it is fast in every preset.
 target_compile_options(bake-art PRIVATE -O2 -g0 -fno-sanitize=all)
 target_link_options(bake-art PRIVATE -fno-sanitize=all)

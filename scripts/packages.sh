@@ -6,6 +6,7 @@ readonly game_packages=(
     g++ cmake ninja-build ccache pkg-config
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev
     libbullet-dev libsqlite3-dev libglm-dev nlohmann-json3-dev libfmt-dev libfreetype-dev libstb-dev uuid-dev
+    libdeflate-dev
     libgtest-dev libgmock-dev
     fonts-league-spartan librsvg2-bin sox
 )

@@ -2,12 +2,12 @@
 
 #include "engine/assets/Sheet.h"
 #include "engine/assets/SheetFormat.h"
+#include "engine/assets/SheetReader.h"
 #include "engine/core/AssetError.h"
 #include "engine/render/DrawList.h"
 
 #include <GLES3/gl3.h>
 #include <algorithm>
-#include <fstream>
 
 namespace gw
 {
@@ -15,22 +15,6 @@ namespace
 {
 
 constexpr int idleFramesAllowed = 300;
-
-// A strip at a time, so that a large sheet is never in memory twice. Returns the level's checksum.
-std::uint32_t UploadLevel(std::istream &file, int level, int width, int height)
-{
-    constexpr int stripRows = 32;
-    std::vector<char> strip(sizeof(Rgba8) * width * stripRows);
-    std::uint32_t checksum = 0;
-    for (int row = 0; row < height; row += stripRows)
-    {
-        const int rows = std::min(stripRows, height - row);
-        file.read(strip.data(), sizeof(Rgba8) * width * rows);
-        checksum += sheet_format::Checksum(strip.data(), width * rows);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
-    }
-    return checksum;
-}
 
 GLuint Load(const Sheet &sheet)
 {
@@ -43,14 +27,17 @@ GLuint Load(const Sheet &sheet)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    std::ifstream file(sheet.file, std::ios::binary);
-    std::uint32_t checksum = 0;
-    for (int level = 0; level < sheet_format::levels; ++level)
-        checksum += UploadLevel(file, level, sheet.width >> level, sheet.height >> level);
-    if (!file || checksum != sheet.checksum)
+    try
+    {
+        SheetReader reader(sheet);
+        while (const SheetStrip *strip = reader.Next())
+            glTexSubImage2D(GL_TEXTURE_2D, strip->level, 0, strip->row, strip->width, strip->rows, GL_RGBA,
+                            GL_UNSIGNED_BYTE, strip->texels);
+    }
+    catch (const AssetError &)
     {
         glDeleteTextures(1, &texture);
-        throw AssetError(sheet.file, file ? "damaged" : "missing or cut short");
+        throw;
     }
     return texture;
 }

@@ -36,12 +36,12 @@ Sheet ReadSheet(const json &entry, const std::string &folder)
     const Sheet sheet{folder + "/" + entry.at("name").get<std::string>() + sheet_format::extension, size.x,
                       size.y, entry.at("checksum")};
 
-    std::uintmax_t bytes = 0;
-    for (int level = 0; level < sheet_format::levels; ++level)
-        bytes += sizeof(std::uint32_t) * (size.x >> level) * (size.y >> level);
+    // A file cut short or replaced is refused now rather than when it is first drawn.
+    const std::uintmax_t bytes = entry.at("bytes");
     std::error_code missing;
-    if (std::filesystem::file_size(sheet.file, missing) != bytes)
-        throw AssetError(sheet.file, missing ? "missing" : "damaged");
+    const std::uintmax_t found = std::filesystem::file_size(sheet.file, missing);
+    if (missing || found != bytes)
+        throw AssetError(sheet.file, missing ? "missing" : found < bytes ? "cut short" : "damaged");
     return sheet;
 }
 

@@ -3,8 +3,14 @@
 #include <cstdint>
 #include <cstring>
 
-// What the art bake and the game agree on. A sheet's file holds its mipmaps one after another, largest
+// What the art bake and the game agree on. A sheet's texels are its mipmaps one after another, largest
 // first, as premultiplied RGBA bytes with the top row first; the manifest says what lies where.
+//
+// On disk each mipmap is cut into strips of `stripRows` rows (the last one may be shorter), and each strip
+// is compressed on its own as a zlib stream, so that a reader can inflate several side by side and never
+// holds more than a few strips. The file starts with the compressed size of every strip, in the order of
+// the strips, each as a 32-bit little-endian number; the strips follow in that order, and nothing after
+// them. The manifest holds the file's size and the checksum of its texels.
 namespace gw::sheet_format
 {
 
@@ -13,8 +19,18 @@ constexpr const char *extension = ".sheet";
 constexpr const char *mainSheet = "main";
 constexpr const char *blankSprite = "blank";
 constexpr int levels = 4;
+constexpr int stripRows = 8;
 
-// The manifest holds the sum of all of a file's texels, by which a damaged one is told.
+// How many strips a sheet of this height is stored as, over all its mipmaps.
+constexpr int StripCount(int height)
+{
+    int strips = 0;
+    for (int level = 0; level < levels; ++level)
+        strips += ((height >> level) + stripRows - 1) / stripRows;
+    return strips;
+}
+
+// The sum of all of a sheet's texels, by which a damaged file is told.
 inline std::uint32_t Checksum(const void *texels, std::size_t count)
 {
     std::uint32_t sum = 0;

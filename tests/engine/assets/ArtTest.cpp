@@ -1,4 +1,6 @@
 #include "engine/assets/Atlas.h"
+#include "engine/assets/SheetFormat.h"
+#include "engine/assets/SheetReader.h"
 #include "engine/core/AssetError.h"
 #include "platform/TemporaryFolder.h"
 #include "support/DrawingTest.h"
@@ -86,6 +88,88 @@ TEST_F(ArtBake, NamesTheMalformedDrawing)
         Draw("wreck", attributes, body);
         EXPECT_FALSE(Bake()) << attributes << body;
         EXPECT_THAT(folder.Read("log"), HasSubstr("error: art/wreck.svg"));
+    }
+}
+
+TEST_F(ArtBake, TwoBakesGiveTheSameBytes)
+{
+    Draw("hull", R"(viewBox="0 0 8 8")", R"(<circle cx="4" cy="4" r="3"/>)");
+    Draw("sail", R"(viewBox="0 0 8 8" data-sheet="second")", R"(<rect width="8" height="4"/>)");
+    ASSERT_TRUE(Bake());
+    fs::rename(out, folder.Path() / "first");
+    fs::remove_all(folder.Path() / "cache");
+    ASSERT_TRUE(Bake());
+
+    for (const char *file : {"sheets.json", "main.sheet", "second.sheet"})
+        EXPECT_TRUE(folder.Read(std::string("out/") + file) == folder.Read(std::string("first/") + file))
+            << file;
+}
+
+TEST_F(ArtBake, SheetsAreReadBackStripByStrip)
+{
+    Draw("hull", R"(viewBox="0 0 8 8")", R"(<rect width="8" height="8" fill="#f00"/>)");
+    ASSERT_TRUE(Bake());
+    const Atlas atlas(out);
+    const Sheet &sheet = *atlas.FindSprite("hull")->sheet;
+
+    // The strips come in any order, but together they hold each row of each mipmap once.
+    std::vector<std::vector<int>> timesRead(sheet_format::levels);
+    for (int level = 0; level < sheet_format::levels; ++level)
+        timesRead[level].resize(sheet.height >> level);
+    std::vector<std::byte> largest(4 * sheet.width * sheet.height);
+    SheetReader reader(sheet);
+    while (const SheetStrip *strip = reader.Next())
+    {
+        ASSERT_EQ(strip->width, sheet.width >> strip->level);
+        for (int row = strip->row; row < strip->row + strip->rows; ++row)
+            ++timesRead[strip->level].at(row);
+        if (strip->level == 0)
+            std::copy_n(strip->texels, 4 * strip->width * strip->rows,
+                        &largest[4 * strip->row * sheet.width]);
+    }
+    for (const std::vector<int> &level : timesRead)
+        EXPECT_THAT(level, Each(1));
+
+    const auto texelAt = [&](const char *sprite) {
+        const Vec2 middle = atlas.FindSprite(sprite)->uv.Center() * Vec2(sheet.width, sheet.height);
+        const auto *texel = reinterpret_cast<const std::uint8_t *>(
+            &largest.at(4 * (int(middle.y) * sheet.width + int(middle.x))));
+        return std::vector<int>(texel, texel + 4);
+    };
+    EXPECT_THAT(texelAt("hull"), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(texelAt("blank"), ElementsAre(255, 255, 255, 255));
+}
+
+TEST_F(ArtBake, ASheetCutShortOrDamagedIsRefusedByName)
+{
+    Draw("hull", R"(viewBox="0 0 8 8")");
+    ASSERT_TRUE(Bake());
+    const Atlas atlas(out);
+    const Sheet &sheet = *atlas.FindSprite("hull")->sheet;
+    const std::string whole = folder.Read("out/main.sheet");
+    const auto flipped = [&whole](std::size_t at) {
+        std::string bytes = whole;
+        bytes[at] ^= 0x5a;
+        return bytes;
+    };
+
+    // Without the last four bytes only the last strip's own check is missing: every texel is still there.
+    for (const auto &[bytes, problem] :
+         {std::pair{whole.substr(0, whole.size() - 4), "cut short"},
+          {whole.substr(0, whole.size() / 2), "cut short"},
+          {whole.substr(0, 2), "cut short"},
+          {flipped(whole.size() / 2), "damaged"},
+          {whole + '\0', "damaged"},
+          // A strip's size in the table, which may say more or less than is there.
+          {flipped(1), ""}})
+    {
+        folder.Write("out/main.sheet", bytes);
+        const auto read = [&sheet] {
+            SheetReader reader(sheet);
+            while (reader.Next())
+                ;
+        };
+        EXPECT_THAT(read, ThrowsMessage<AssetError>(StartsWith(sheet.file + ": " + problem))) << bytes.size();
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <libdeflate.h>
+#include <memory>
 #include <optional>
 #include <stb/stb_rect_pack.h>
 
@@ -77,20 +79,61 @@ void Paste(const Picture &picture, const stbrp_rect &cell, Picture &sheet)
                            std::clamp(y - gutter, 0, picture.Height() - 1));
 }
 
-// Returns the file's checksum.
-std::uint32_t WriteMipmaps(Picture level, const std::filesystem::path &file)
+struct Written
 {
-    std::ofstream out(file, std::ios::binary);
     std::uint32_t checksum = 0;
+    std::uintmax_t bytes = 0;
+};
+
+// Each strip is a zlib stream of its own. Higher levels take far longer for little gain.
+class Compressor
+{
+public:
+    std::vector<std::uint8_t> Compress(const Texel *texels, std::size_t count)
+    {
+        if (!_compressor)
+            throw std::bad_alloc();
+        std::vector<std::uint8_t> packed(
+            libdeflate_zlib_compress_bound(_compressor.get(), count * sizeof(Texel)));
+        packed.resize(libdeflate_zlib_compress(_compressor.get(), texels, count * sizeof(Texel),
+                                               packed.data(), packed.size()));
+        return packed;
+    }
+
+private:
+    static constexpr int level = 9;
+    std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> _compressor{
+        libdeflate_alloc_compressor(level), &libdeflate_free_compressor};
+};
+
+Written WriteMipmaps(Picture level, const std::filesystem::path &file)
+{
+    Written written;
+    Compressor compressor;
+    std::vector<std::uint8_t> sizes;
+    std::vector<std::uint8_t> strips;
     for (int i = 0; i < sheet_format::levels; ++i, level = level.Halved())
     {
         const std::vector<Texel> &texels = level.Texels();
-        out.write(reinterpret_cast<const char *>(texels.data()), texels.size() * sizeof(Texel));
-        checksum += sheet_format::Checksum(texels.data(), texels.size());
+        written.checksum += sheet_format::Checksum(texels.data(), texels.size());
+        for (int row = 0; row < level.Height(); row += sheet_format::stripRows)
+        {
+            const int rows = std::min(sheet_format::stripRows, level.Height() - row);
+            const std::vector<std::uint8_t> packed =
+                compressor.Compress(&level.At(0, row), std::size_t(level.Width()) * rows);
+            for (int byte = 0; byte < 4; ++byte)
+                sizes.push_back(static_cast<std::uint8_t>(packed.size() >> (8 * byte)));
+            strips.insert(strips.end(), packed.begin(), packed.end());
+        }
     }
+
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char *>(sizes.data()), sizes.size());
+    out.write(reinterpret_cast<const char *>(strips.data()), strips.size());
     if (!out.flush())
         throw std::runtime_error("cannot write " + file.string());
-    return checksum;
+    written.bytes = sizes.size() + strips.size();
+    return written;
 }
 
 } // namespace
@@ -111,7 +154,9 @@ nlohmann::json WriteSheet(std::vector<Piece> &pieces, const std::filesystem::pat
                            picture.Height()};
         entry["opaque"] = picture.IsOpaque();
     }
-    return {{"size", {sheet.Width(), sheet.Height()}}, {"checksum", WriteMipmaps(sheet, file)}};
+    const Written written = WriteMipmaps(sheet, file);
+    return {
+        {"size", {sheet.Width(), sheet.Height()}}, {"checksum", written.checksum}, {"bytes", written.bytes}};
 }
 
 } // namespace gw::bake

@@ -1,0 +1,214 @@
+#include "engine/assets/SheetReader.h"
+
+#include "engine/assets/SheetFormat.h"
+#include "engine/core/AssetError.h"
+
+#include <algorithm>
+#include <libdeflate.h>
+#include <utility>
+
+namespace gw
+{
+namespace
+{
+
+constexpr std::size_t texelBytes = sizeof(std::uint32_t);
+constexpr const char *cutShort = "cut short";
+constexpr const char *damaged = "damaged";
+
+// Inflating is the slow part of loading a sheet, so a few threads share it while this one uploads.
+std::size_t HelpersFor(const Sheet &sheet)
+{
+    constexpr unsigned mostHelpers = 4;
+    const std::size_t helpers = std::clamp(std::thread::hardware_concurrency(), 1u, mostHelpers);
+    return std::clamp<std::size_t>(sheet_format::StripCount(sheet.height), 1, helpers);
+}
+
+} // namespace
+
+SheetReader::SheetReader(const Sheet &sheet) : _sheet(sheet)
+{
+    std::ifstream file(sheet.file, std::ios::binary);
+    if (!file)
+        throw AssetError(sheet.file, "missing");
+    ReadTable(file);
+
+    // One slot for each helper and one for the strip being uploaded; the last inflater is this thread's.
+    const std::size_t helpers = HelpersFor(sheet);
+    _slots.resize(helpers + 1);
+    for (Slot &slot : _slots)
+    {
+        slot.texels.resize(texelBytes * sheet.width * sheet_format::stripRows);
+        _empty.push_back(&slot);
+    }
+    const std::size_t largest = std::ranges::max(_strips, {}, &Stored::bytes).bytes;
+    _inflaters.resize(helpers + 1);
+    for (Inflater &inflater : _inflaters)
+    {
+        // The strips are read whole, straight into `packed`.
+        inflater.file.rdbuf()->pubsetbuf(nullptr, 0);
+        inflater.file.open(sheet.file, std::ios::binary);
+        inflater.packed.reserve(largest);
+        inflater.decompressor.reset(libdeflate_alloc_decompressor());
+        if (!inflater.decompressor)
+            throw std::bad_alloc();
+    }
+
+    try
+    {
+        for (std::size_t i = 0; i < helpers; ++i)
+            _helpers.emplace_back([this, &inflater = _inflaters[i]] { Work(inflater); });
+    }
+    catch (...)
+    {
+        StopHelpers();
+        throw;
+    }
+}
+
+SheetReader::~SheetReader()
+{
+    StopHelpers();
+}
+
+void SheetReader::StopHelpers()
+{
+    {
+        const std::lock_guard lock(_mutex);
+        _finished = true;
+    }
+    _emptied.notify_all();
+}
+
+const SheetStrip *SheetReader::Next()
+{
+    std::unique_lock lock(_mutex);
+    // The strip handed out last is done with, and its slot can take another.
+    if (_lent)
+    {
+        _empty.push_back(std::exchange(_lent, nullptr));
+        _emptied.notify_one();
+    }
+    if (_handed == _strips.size())
+    {
+        if (_checksum != _sheet.checksum)
+            throw AssetError(_sheet.file, damaged);
+        return nullptr;
+    }
+    // Rather than wait, the reader inflates a strip itself.
+    while (_full.empty())
+    {
+        if (_claimed == _strips.size() || _empty.empty())
+        {
+            _filled.wait(lock);
+            continue;
+        }
+        Slot &slot = Claim();
+        lock.unlock();
+        Inflate(_inflaters.back(), slot);
+        lock.lock();
+        _full.push_back(&slot);
+    }
+    _lent = _full.back();
+    _full.pop_back();
+    lock.unlock();
+
+    ++_handed;
+    if (_lent->fault)
+        throw AssetError(_sheet.file, _lent->fault);
+    _checksum += _lent->checksum;
+    Stored &stored = _strips[_lent->strip];
+    stored.strip.texels = _lent->texels.data();
+    return &stored.strip;
+}
+
+// Also tells a cut-short file by its size, which a damaged table cannot hide.
+void SheetReader::ReadTable(std::ifstream &file)
+{
+    std::vector<unsigned char> table(4 * sheet_format::StripCount(_sheet.height));
+    if (!file.read(reinterpret_cast<char *>(table.data()), static_cast<std::streamsize>(table.size())))
+        throw AssetError(_sheet.file, cutShort);
+
+    std::streamoff offset = static_cast<std::streamoff>(table.size());
+    const unsigned char *size = table.data();
+    for (int level = 0; level < sheet_format::levels; ++level)
+    {
+        const int width = _sheet.width >> level;
+        const int height = _sheet.height >> level;
+        for (int row = 0; row < height; row += sheet_format::stripRows, size += 4)
+        {
+            const std::size_t bytes = size[0] | size[1] << 8 | size[2] << 16 | std::size_t(size[3]) << 24;
+            _strips.push_back({.strip = {.level = level,
+                                         .row = row,
+                                         .width = width,
+                                         .rows = std::min(sheet_format::stripRows, height - row),
+                                         .texels = nullptr},
+                               .offset = offset,
+                               .bytes = bytes});
+            offset += static_cast<std::streamoff>(bytes);
+        }
+    }
+
+    file.seekg(0, std::ios::end);
+    if (file.tellg() != offset)
+        throw AssetError(_sheet.file, file.tellg() < offset ? cutShort : damaged);
+}
+
+void SheetReader::FreeDecompressor::operator()(libdeflate_decompressor *decompressor) const
+{
+    libdeflate_free_decompressor(decompressor);
+}
+
+// A helper takes the next strip whenever a slot is empty.
+void SheetReader::Work(Inflater &inflater)
+{
+    for (;;)
+    {
+        Slot *slot = nullptr;
+        {
+            std::unique_lock lock(_mutex);
+            _emptied.wait(lock,
+                          [this] { return _finished || _claimed == _strips.size() || !_empty.empty(); });
+            if (_finished || _claimed == _strips.size())
+                return;
+            slot = &Claim();
+        }
+        Inflate(inflater, *slot);
+        {
+            const std::lock_guard lock(_mutex);
+            _full.push_back(slot);
+        }
+        _filled.notify_one();
+    }
+}
+
+SheetReader::Slot &SheetReader::Claim()
+{
+    Slot &slot = *_empty.back();
+    _empty.pop_back();
+    slot.strip = _claimed++;
+    return slot;
+}
+
+void SheetReader::Inflate(Inflater &inflater, Slot &slot) const
+{
+    auto &[file, packed, decompressor] = inflater;
+    const Stored &stored = _strips[slot.strip];
+    const std::size_t texels = std::size_t(stored.strip.width) * stored.strip.rows;
+    packed.resize(stored.bytes);
+    std::size_t used = 0;
+    slot.fault = nullptr;
+    if (!file.seekg(stored.offset)
+             .read(reinterpret_cast<char *>(packed.data()), static_cast<std::streamsize>(stored.bytes)))
+        slot.fault = cutShort;
+    // The strip must fill its rows exactly, with its own check intact and nothing left over.
+    else if (libdeflate_zlib_decompress_ex(decompressor.get(), packed.data(), packed.size(),
+                                           slot.texels.data(), texels * texelBytes, &used,
+                                           nullptr) != LIBDEFLATE_SUCCESS ||
+             used != packed.size())
+        slot.fault = damaged;
+    else
+        slot.checksum = sheet_format::Checksum(slot.texels.data(), texels);
+}
+
+} // namespace gw
