@@ -35,20 +35,23 @@ SheetReader::SheetReader(const Sheet &sheet) : _sheet(sheet)
 
     // One slot for each helper and one for the strip being uploaded; the last inflater is this thread's.
     const std::size_t helpers = HelpersFor(sheet);
+    const std::size_t stripBytes = texelBytes * sheet.width * sheet_format::stripRows;
+    const std::size_t largest = std::ranges::max(_strips, {}, &Stored::bytes).bytes;
     _slots.resize(helpers + 1);
+    _inflaters.resize(helpers + 1);
+    _memory.resize(_slots.size() * stripBytes + _inflaters.size() * largest);
+    std::byte *spare = _memory.data();
     for (Slot &slot : _slots)
     {
-        slot.texels.resize(texelBytes * sheet.width * sheet_format::stripRows);
+        slot.texels = std::exchange(spare, spare + stripBytes);
         _empty.push_back(&slot);
     }
-    const std::size_t largest = std::ranges::max(_strips, {}, &Stored::bytes).bytes;
-    _inflaters.resize(helpers + 1);
     for (Inflater &inflater : _inflaters)
     {
+        inflater.packed = std::exchange(spare, spare + largest);
         // The strips are read whole, straight into `packed`.
         inflater.file.rdbuf()->pubsetbuf(nullptr, 0);
         inflater.file.open(sheet.file, std::ios::binary);
-        inflater.packed.reserve(largest);
         inflater.decompressor.reset(libdeflate_alloc_decompressor());
         if (!inflater.decompressor)
             throw std::bad_alloc();
@@ -118,7 +121,7 @@ const SheetStrip *SheetReader::Next()
         throw AssetError(_sheet.file, _lent->fault);
     _checksum += _lent->checksum;
     Stored &stored = _strips[_lent->strip];
-    stored.strip.texels = _lent->texels.data();
+    stored.strip.texels = _lent->texels;
     return &stored.strip;
 }
 
@@ -195,20 +198,18 @@ void SheetReader::Inflate(Inflater &inflater, Slot &slot) const
     auto &[file, packed, decompressor] = inflater;
     const Stored &stored = _strips[slot.strip];
     const std::size_t texels = std::size_t(stored.strip.width) * stored.strip.rows;
-    packed.resize(stored.bytes);
     std::size_t used = 0;
     slot.fault = nullptr;
     if (!file.seekg(stored.offset)
-             .read(reinterpret_cast<char *>(packed.data()), static_cast<std::streamsize>(stored.bytes)))
+             .read(reinterpret_cast<char *>(packed), static_cast<std::streamsize>(stored.bytes)))
         slot.fault = cutShort;
     // The strip must fill its rows exactly, with its own check intact and nothing left over.
-    else if (libdeflate_zlib_decompress_ex(decompressor.get(), packed.data(), packed.size(),
-                                           slot.texels.data(), texels * texelBytes, &used,
-                                           nullptr) != LIBDEFLATE_SUCCESS ||
-             used != packed.size())
+    else if (libdeflate_zlib_decompress_ex(decompressor.get(), packed, stored.bytes, slot.texels,
+                                           texels * texelBytes, &used, nullptr) != LIBDEFLATE_SUCCESS ||
+             used != stored.bytes)
         slot.fault = damaged;
     else
-        slot.checksum = sheet_format::Checksum(slot.texels.data(), texels);
+        slot.checksum = sheet_format::Checksum(slot.texels, texels);
 }
 
 } // namespace gw

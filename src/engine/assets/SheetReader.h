@@ -52,7 +52,7 @@ private:
 
     struct Slot
     {
-        std::vector<std::byte> texels;
+        std::byte *texels = nullptr;
         std::size_t strip = 0;
         std::uint32_t checksum = 0;
         const char *fault = nullptr;
@@ -67,7 +67,7 @@ private:
     struct Inflater
     {
         std::ifstream file;
-        std::vector<unsigned char> packed;
+        std::byte *packed = nullptr;
         std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor;
     };
 
@@ -79,6 +79,8 @@ private:
 
     Sheet _sheet;
     std::vector<Stored> _strips;
+    // The slots' texels and the inflaters' input, in one block that goes back whole when the sheet is read.
+    std::vector<std::byte> _memory;
     std::vector<Slot> _slots;
     std::uint32_t _checksum = 0;
     std::size_t _handed = 0;
