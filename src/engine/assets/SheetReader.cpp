@@ -40,6 +40,9 @@ SheetReader::SheetReader(const Sheet &sheet) : _sheet(sheet)
     _slots.resize(helpers + 1);
     _inflaters.resize(helpers + 1);
     _memory.resize(_slots.size() * stripBytes + _inflaters.size() * largest);
+    // A helper must never need memory: it could not report the failure.
+    _empty.reserve(_slots.size());
+    _full.reserve(_slots.size());
     std::byte *spare = _memory.data();
     for (Slot &slot : _slots)
     {

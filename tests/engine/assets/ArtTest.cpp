@@ -5,6 +5,8 @@
 #include "platform/TemporaryFolder.h"
 #include "support/DrawingTest.h"
 
+#include <libdeflate.h>
+
 namespace gw
 {
 namespace
@@ -170,6 +172,103 @@ TEST_F(ArtBake, ASheetCutShortOrDamagedIsRefusedByName)
                 ;
         };
         EXPECT_THAT(read, ThrowsMessage<AssetError>(StartsWith(sheet.file + ": " + problem))) << bytes.size();
+    }
+}
+
+// An eight-by-eight sheet written by hand, so that a strip can be wrong in ways that the bake never makes it.
+// At that height each mipmap is a single strip.
+class HandWrittenSheet : public Test
+{
+protected:
+    static constexpr int side = 8;
+
+    // Each mipmap's texels, different at every byte and every level.
+    static std::vector<std::string> Levels()
+    {
+        std::vector<std::string> levels;
+        for (int level = 0; level < sheet_format::levels; ++level)
+        {
+            std::string texels(4 * (side >> level) * (side >> level), '\0');
+            for (std::size_t i = 0; i < texels.size(); ++i)
+                texels[i] = static_cast<char>(7 * i + 64 * level);
+            levels.push_back(texels);
+        }
+        return levels;
+    }
+
+    static std::string Compress(const std::string &bytes)
+    {
+        const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
+            libdeflate_alloc_compressor(6), &libdeflate_free_compressor);
+        std::string packed(libdeflate_zlib_compress_bound(compressor.get(), bytes.size()), '\0');
+        packed.resize(libdeflate_zlib_compress(compressor.get(), bytes.data(), bytes.size(), packed.data(),
+                                               packed.size()));
+        return packed;
+    }
+
+    Sheet Write(const std::vector<std::string> &strips, std::uint32_t checksum) const
+    {
+        std::string bytes;
+        for (const std::string &strip : strips)
+            for (int byte = 0; byte < 4; ++byte)
+                bytes += static_cast<char>(strip.size() >> (8 * byte));
+        for (const std::string &strip : strips)
+            bytes += strip;
+        folder.Write("hand.sheet", bytes);
+        return {.file = (folder.Path() / "hand.sheet").string(),
+                .width = side,
+                .height = side,
+                .checksum = checksum};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(HandWrittenSheet, IsReadOnlyIfEveryStripFillsItsRowsExactlyAndTheTexelsAddUp)
+{
+    const std::vector<std::string> levels = Levels();
+    std::uint32_t checksum = 0;
+    for (const std::string &level : levels)
+        checksum += sheet_format::Checksum(level.data(), level.size() / 4);
+
+    const struct
+    {
+        const char *what;
+        int level = 0;
+        int extraTexels = 0;
+        std::string after = "";
+        std::uint32_t checksumOff = 0;
+    } cases[] = {
+        {.what = "as written"},
+        {.what = "a strip a row short", .level = 0, .extraTexels = -side},
+        {.what = "a strip a texel short", .level = 2, .extraTexels = -1},
+        {.what = "a strip a texel long", .level = 1, .extraTexels = 1},
+        {.what = "a byte after a strip's stream", .level = 3, .after = std::string(1, '\0')},
+        {.what = "texels that do not add up", .checksumOff = 1},
+    };
+    for (const auto &[what, level, extraTexels, after, checksumOff] : cases)
+    {
+        std::vector<std::string> strips;
+        for (int i = 0; i < sheet_format::levels; ++i)
+        {
+            std::string texels = levels[i];
+            if (i == level)
+                texels.resize(texels.size() + 4 * extraTexels, 'x');
+            strips.push_back(Compress(texels) + (i == level ? after : ""));
+        }
+        const Sheet sheet = Write(strips, checksum + checksumOff);
+
+        const auto read = [&sheet, &levels] {
+            SheetReader reader(sheet);
+            while (const SheetStrip *strip = reader.Next())
+                EXPECT_EQ(
+                    std::string(reinterpret_cast<const char *>(strip->texels), levels[strip->level].size()),
+                    levels[strip->level]);
+        };
+        if (std::string_view(what) == "as written")
+            EXPECT_NO_THROW(read());
+        else
+            EXPECT_THAT(read, ThrowsMessage<AssetError>(StrEq(sheet.file + ": damaged"))) << what;
     }
 }
 
