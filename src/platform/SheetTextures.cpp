@@ -18,6 +18,9 @@ constexpr int idleFramesAllowed = 300;
 
 GLuint Load(const Sheet &sheet)
 {
+    // The reader's helpers start on the first strips while the driver makes room for the texture, which
+    // takes as long as inflating a good part of the sheet.
+    SheetReader reader(sheet);
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -29,7 +32,6 @@ GLuint Load(const Sheet &sheet)
 
     try
     {
-        SheetReader reader(sheet);
         while (const SheetStrip *strip = reader.Next())
             glTexSubImage2D(GL_TEXTURE_2D, strip->level, 0, strip->row, strip->width, strip->rows, GL_RGBA,
                             GL_UNSIGNED_BYTE, strip->texels);

@@ -19,7 +19,7 @@ constexpr const char *extension = ".sheet";
 constexpr const char *mainSheet = "main";
 constexpr const char *blankSprite = "blank";
 constexpr int levels = 4;
-constexpr int stripRows = 8;
+constexpr int stripRows = 32;
 
 // How many strips a sheet of this height is stored as, over all its mipmaps.
 constexpr int StripCount(int height)
