@@ -33,8 +33,13 @@ private:
     int _drawCalls = 0;
     unsigned _blendedProgram = 0;
     unsigned _plainProgram = 0;
+    unsigned _outlineProgram = 0;
     unsigned _vertexBuffer = 0;
+    unsigned _outlineBuffer = 0;
     unsigned _indexBuffer = 0;
+    // Vertex arrays: the attributes of the ordinary corners, and of an outline's.
+    unsigned _cornerLayout = 0;
+    unsigned _outlineLayout = 0;
     SheetTextures _textures;
 };
 

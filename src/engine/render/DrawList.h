@@ -25,21 +25,38 @@ struct Vertex
     // field takes to rise by one. Both are 0 for a picture.
     float edge = 0;
     float sharpness = 0;
-    // For a letter's outline: where the letter's own fill lies in the sheet, as a shift of the uv, the
-    // field's value at the fill's edge, and the fill's alpha. The outline leaves out what the fill will
-    // cover, so that fading text fades as one piece. The edge is 0 for anything else.
+};
+
+// A corner of a letter's outline under a fill that lets it show through. The outline leaves out what the
+// fill will cover, so that fading text fades as one piece: `fillU` and `fillV` shift the uv to where the
+// letter's own fill lies in the sheet, and the fill's edge and alpha say how much of it covers. An opaque
+// fill hides what it covers anyway, so its outline is an ordinary Vertex and costs nothing more.
+struct OutlineVertex
+{
+    Vertex corner;
     float fillU = 0;
     float fillV = 0;
     float fillEdge = 0;
     float fillAlpha = 0;
 };
 
-// A run of triangles that go out in one draw call.
+// How a batch's triangles are coloured.
+enum class Shading : std::uint8_t
+{
+    // By the formula of Vertex, blended as premultiplied.
+    Blended,
+    // They hide what is behind them and show their texels unchanged.
+    Plain,
+    // The same as blended, but the corners are OutlineVertex and the outline leaves room for its fill.
+    Outline,
+};
+
+// A run of triangles that go out in one draw call. The indices of an outline batch count in the list's
+// outline corners, those of any other in its ordinary corners.
 struct Batch
 {
     const Sheet *sheet = nullptr;
-    // The triangles hide what is behind them and show their texels unchanged.
-    bool plain = false;
+    Shading shading = Shading::Blended;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -49,6 +66,7 @@ struct DrawList
 {
     Rgba8 background{};
     std::vector<Vertex> vertices;
+    std::vector<OutlineVertex> outlineVertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
 };
