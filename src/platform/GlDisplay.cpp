@@ -134,9 +134,20 @@ void DescribeCorner(std::size_t stride, std::size_t offset)
 }
 
 template <class T>
-void Upload(GLenum target, const std::vector<T> &values)
+void Fill(GLenum target, const std::vector<T> &values)
 {
     glBufferData(target, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
+}
+
+// Into the buffers of a vertex array, which also holds on to its index buffer.
+template <class Corner>
+void Upload(GLuint layout, GLuint vertexBuffer, const std::vector<Corner> &corners,
+            const std::vector<std::uint32_t> &indices)
+{
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    Fill(GL_ARRAY_BUFFER, corners);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices);
 }
 
 void Clear(Rgba8 color)
@@ -151,20 +162,20 @@ GlDisplay::GlDisplay(int width, int height)
     : _width(width), _height(height), _blendedProgram(MakeProgram(blendedShader)),
       _plainProgram(MakeProgram(plainShader)), _outlineProgram(MakeProgram(blendedShader, true))
 {
-    glGenBuffers(1, &_vertexBuffer);
-    glGenBuffers(1, &_outlineBuffer);
-    glGenBuffers(1, &_indexBuffer);
-    glGenVertexArrays(1, &_cornerLayout);
-    glGenVertexArrays(1, &_outlineLayout);
-
-    glBindVertexArray(_cornerLayout);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    for (Stream *stream : {&_corners, &_outlines})
+    {
+        glGenVertexArrays(1, &stream->layout);
+        glGenBuffers(1, &stream->vertexBuffer);
+        glGenBuffers(1, &stream->indexBuffer);
+        glBindVertexArray(stream->layout);
+        glBindBuffer(GL_ARRAY_BUFFER, stream->vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream->indexBuffer);
+    }
+    glBindVertexArray(_corners.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _corners.vertexBuffer);
     DescribeCorner(sizeof(Vertex), 0);
-
-    glBindVertexArray(_outlineLayout);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, _outlineBuffer);
+    glBindVertexArray(_outlines.layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _outlines.vertexBuffer);
     DescribeCorner(sizeof(OutlineVertex), offsetof(OutlineVertex, corner));
     DescribeAttribute(4, 4, GL_FLOAT, sizeof(OutlineVertex), offsetof(OutlineVertex, fillU));
 
@@ -174,11 +185,12 @@ GlDisplay::GlDisplay(int width, int height)
 
 GlDisplay::~GlDisplay()
 {
-    glDeleteVertexArrays(1, &_cornerLayout);
-    glDeleteVertexArrays(1, &_outlineLayout);
-    glDeleteBuffers(1, &_vertexBuffer);
-    glDeleteBuffers(1, &_outlineBuffer);
-    glDeleteBuffers(1, &_indexBuffer);
+    for (Stream *stream : {&_corners, &_outlines})
+    {
+        glDeleteVertexArrays(1, &stream->layout);
+        glDeleteBuffers(1, &stream->vertexBuffer);
+        glDeleteBuffers(1, &stream->indexBuffer);
+    }
     glDeleteProgram(_blendedProgram);
     glDeleteProgram(_plainProgram);
     glDeleteProgram(_outlineProgram);
@@ -194,15 +206,9 @@ void GlDisplay::Show(const DrawList &frame)
 {
     _textures.Prepare(frame);
     BeginFrame(frame.background);
-    glBindVertexArray(_cornerLayout);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    Upload(GL_ARRAY_BUFFER, frame.vertices);
-    if (!frame.outlineVertices.empty())
-    {
-        glBindBuffer(GL_ARRAY_BUFFER, _outlineBuffer);
-        Upload(GL_ARRAY_BUFFER, frame.outlineVertices);
-    }
+    Upload(_corners.layout, _corners.vertexBuffer, frame.vertices, frame.indices);
+    if (!frame.outlineIndices.empty())
+        Upload(_outlines.layout, _outlines.vertexBuffer, frame.outlineVertices, frame.outlineIndices);
     for (const Batch &batch : frame.batches)
         Draw(batch);
 }
@@ -238,7 +244,7 @@ void GlDisplay::BeginFrame(Rgba8 background)
 void GlDisplay::Draw(const Batch &batch)
 {
     const bool isOutline = batch.shading == Shading::Outline;
-    glBindVertexArray(isOutline ? _outlineLayout : _cornerLayout);
+    glBindVertexArray(isOutline ? _outlines.layout : _corners.layout);
     switch (batch.shading)
     {
     case Shading::Blended:

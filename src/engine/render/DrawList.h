@@ -51,8 +51,7 @@ enum class Shading : std::uint8_t
     Outline,
 };
 
-// A run of triangles that go out in one draw call. The indices of an outline batch count in the list's
-// outline corners, those of any other in its ordinary corners.
+// A run of triangles that go out in one draw call. An outline batch's run lies in the outline indices.
 struct Batch
 {
     const Sheet *sheet = nullptr;
@@ -66,8 +65,10 @@ struct DrawList
 {
     Rgba8 background{};
     std::vector<Vertex> vertices;
-    std::vector<OutlineVertex> outlineVertices;
     std::vector<std::uint32_t> indices;
+    // The corners and triangles of the outline batches, apart, so that no other corner carries a fill.
+    std::vector<OutlineVertex> outlineVertices;
+    std::vector<std::uint32_t> outlineIndices;
     std::vector<Batch> batches;
 };
 

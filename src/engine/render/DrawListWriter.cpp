@@ -23,6 +23,7 @@ DrawListWriter::DrawListWriter(DrawList &list) : _list(list)
 {
     list.vertices.clear();
     list.outlineVertices.clear();
+    list.outlineIndices.clear();
     list.indices.clear();
     list.batches.clear();
 }
@@ -55,11 +56,12 @@ void DrawListWriter::Append(const Polygon &polygon, const Coat &coat)
 {
     if (polygon.Count() < 3)
         return;
+    const bool isOutline = coat.shading == Shading::Outline;
+    std::vector<std::uint32_t> &indices = isOutline ? _list.outlineIndices : _list.indices;
     std::vector<Batch> &batches = _list.batches;
     if (batches.empty() || batches.back().sheet != coat.sheet || batches.back().shading != coat.shading)
-        batches.push_back({coat.sheet, coat.shading, static_cast<std::uint32_t>(_list.indices.size())});
+        batches.push_back({coat.sheet, coat.shading, static_cast<std::uint32_t>(indices.size())});
 
-    const bool isOutline = coat.shading == Shading::Outline;
     const auto first =
         static_cast<std::uint32_t>(isOutline ? _list.outlineVertices.size() : _list.vertices.size());
     const Rgba8 overlay = ToBytes(coat.overlay);
@@ -74,7 +76,7 @@ void DrawListWriter::Append(const Polygon &polygon, const Coat &coat)
     }
     for (std::uint32_t last = first + 2; last < first + polygon.Count(); ++last)
         for (const std::uint32_t index : {first, last - 1, last})
-            _list.indices.push_back(index);
+            indices.push_back(index);
     batches.back().indexCount += 3 * (polygon.Count() - 2);
 }
 
