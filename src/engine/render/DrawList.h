@@ -27,10 +27,10 @@ struct Vertex
     float sharpness = 0;
 };
 
-// A corner of a letter's outline under a fill that lets it show through. The outline leaves out what the
-// fill will cover, so that fading text fades as one piece: `fillU` and `fillV` shift the uv to where the
-// letter's own fill lies in the sheet, and the fill's edge and alpha say how much of it covers. An opaque
-// fill hides what it covers anyway, so its outline is an ordinary Vertex and costs nothing more.
+// A corner of outlined text whose fill lets the outline show through. The outline leaves out what the fill
+// will cover, so that fading text fades as one piece: `fillU` and `fillV` shift the uv to where the letter's
+// own fill lies in the sheet, and the fill's edge and alpha say how much of it covers. The fill's own corners
+// have a fill edge of 0. Opaque text hides its outline under the fill anyway, so it takes ordinary corners.
 struct OutlineVertex
 {
     Vertex corner;
@@ -47,7 +47,7 @@ enum class Shading : std::uint8_t
     Blended,
     // They hide what is behind them and show their texels unchanged.
     Plain,
-    // The same as blended, but the corners are OutlineVertex and the outline leaves room for its fill.
+    // The same as blended, but the corners are OutlineVertex and an outline leaves room for its fill.
     Outline,
 };
 
