@@ -40,6 +40,16 @@ constexpr float preEntryViewportPadding = 0.04f;
 } // namespace
 
 EnemyController::EnemyController() : _helm(std::make_unique<BoatHelm>(*this)) {}
+
+void EnemyController::SetMotionTarget(Vec3 vel, Quat rot, float angularSpeed)
+{
+    _helm->SetMotionTarget(vel, rot, angularSpeed);
+}
+
+void EnemyController::ClearMotionTarget()
+{
+    _helm->ClearMotionTarget();
+}
 EnemyController::~EnemyController() = default;
 
 void EnemyController::Init(const EnemyConfig &enemyConfig, StartLevel startLevel, float hpMultiplier)

@@ -74,7 +74,10 @@ public:
 
     // Empty for an aircraft.
     Ref<Body> RB() const { return _rb; }
-    // How a boat is steered.
+    // How a boat is steered: its physics steps work toward this velocity and heading.
+    void SetMotionTarget(Vec3 vel, Quat rot, float angularSpeed);
+    void ClearMotionTarget();
+    // What else steers a boat: sailing on, keeping off the hull, heaving to.
     BoatHelm &Helm() const { return *_helm; }
     // From its middle to the tip of its bow.
     float HalfLength() const;
@@ -100,6 +103,8 @@ public:
     // The template names its own kind, which is all that a carrier knows of its drones.
     const EnemyConfig *config = nullptr;
     Ref<Node> playerShip;
+    // How fast a boat's helm may change its way, in units a second squared.
+    float accel = 18;
 
     // Set by the template.
     Ref<HitFlash> _hitFlash;

@@ -61,7 +61,7 @@ void BerthRoute::Restart()
     _jamTimer = 0;
     _breakawayLeft = 0;
     _lastRepathTime = longAgo;
-    _maxAccel = std::max(_boat.Helm().accel, leastAccel);
+    _maxAccel = std::max(_boat.accel, leastAccel);
 }
 
 void BerthRoute::Clear()
@@ -118,9 +118,8 @@ void BerthRoute::SteerToward(Vec3 node)
     if (_boat.DistanceToPlayer() < _boat.AttackRange() + finalApproachCells * Grid().CellSize())
         heading = _boat.HeadingTo(_boat.GetPlayerAimPoint()).value_or(heading);
     const float urgency = 1 + extraTurnSpeed * Clamp01(AngleBetween(heading, rotation) / sharpTurn);
-    _boat.Helm().SetMotionTarget(heading * axis::forward * _boat.MoveSpeed(), heading,
-                                 _boat.TurnSpeed() * urgency);
-    _boat.Helm().accel = _maxAccel;
+    _boat.SetMotionTarget(heading * axis::forward * _boat.MoveSpeed(), heading, _boat.TurnSpeed() * urgency);
+    _boat.accel = _maxAccel;
 }
 
 void BerthRoute::PassNodeIfReached(Vec3 node)
@@ -168,8 +167,8 @@ void BerthRoute::WatchForJam()
 void BerthRoute::BreakAway()
 {
     const Quat heading = _boat.HeadingTo(_boat.GetPlayerAimPoint()).value_or(_boat.GetNode().Rotation());
-    _boat.Helm().SetMotionTarget(heading * axis::forward * _boat.MoveSpeed(), heading, _boat.TurnSpeed());
-    _boat.Helm().accel = _maxAccel;
+    _boat.SetMotionTarget(heading * axis::forward * _boat.MoveSpeed(), heading, _boat.TurnSpeed());
+    _boat.accel = _maxAccel;
     _breakawayLeft -= Clock::FrameTime();
     if (_breakawayLeft <= 0)
         UpdatePathToPlayer();

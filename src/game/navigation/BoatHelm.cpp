@@ -146,7 +146,7 @@ Vec3 BoatHelm::CourseClearOfIslands(Vec3 wanted) const
         return wanted;
     const GridXZ<int> &grid = GridManager::Instance()->Grid();
     const float cell = grid.CellSize();
-    const float gather = std::max(accel, leastAccel);
+    const float gather = std::max(_boat.accel, leastAccel);
     const auto *ship = _boat.playerShip ? _boat.playerShip->Get<PlayerShipController>() : nullptr;
     const Vec3 velocity = Flat(_boat.RB()->Velocity());
     const Int2 here = grid.GetXZ(_boat.GetNode().Position());
@@ -204,7 +204,7 @@ void BoatHelm::Step(Body &body) const
     constexpr float leastTurnSpeed = 180;
     const Vec3 wanted = CourseClearOfIslands(Flat(_desiredVelocity));
     Vec3 velocity =
-        MoveTowards(Flat(body.Velocity()), wanted, std::max(accel, leastAccel) * Clock::physicsStep);
+        MoveTowards(Flat(body.Velocity()), wanted, std::max(_boat.accel, leastAccel) * Clock::physicsStep);
     // It never drifts against its course.
     if (SqrLength(wanted) > negligible)
         velocity -= Normalized(wanted) * std::min(glm::dot(velocity, Normalized(wanted)), 0.0f);

@@ -30,9 +30,6 @@ public:
     // One physics step of the body toward the motion asked for.
     void Step(Body &body) const;
 
-    // Units a second squared.
-    float accel = 18;
-
 private:
     bool BackOffHull();
     Vec3 CourseClearOfIslands(Vec3 wanted) const;

@@ -3,7 +3,6 @@
 #include "engine/scene/Node.h"
 #include "game/enemies/EnemyController.h"
 #include "game/navigation/BerthRoute.h"
-#include "game/navigation/BoatHelm.h"
 
 namespace gw
 {
@@ -14,7 +13,7 @@ ChaseState::~ChaseState() = default;
 void ChaseState::Enter()
 {
     _route->Restart();
-    _enemy.Helm().ClearMotionTarget();
+    _enemy.ClearMotionTarget();
     if (_enemy.config->isFlying)
         return;
     _route->UpdatePathToPlayer();
@@ -34,7 +33,37 @@ void ChaseState::Execute()
 void ChaseState::Exit()
 {
     _route->Clear();
-    _enemy.Helm().ClearMotionTarget();
+    _enemy.ClearMotionTarget();
+}
+
+void ChaseState::UpdatePathToPlayer()
+{
+    _route->UpdatePathToPlayer();
+}
+
+bool ChaseState::TryRepath()
+{
+    return _route->TryRepath();
+}
+
+bool ChaseState::IsCellWalkableForMe(int x, int z) const
+{
+    return _route->IsCellWalkableForMe(x, z);
+}
+
+bool ChaseState::IsCellTemporarilyBlockedByEnemy(Vec3 nodeCenter) const
+{
+    return _route->IsCellTemporarilyBlockedByEnemy(nodeCenter);
+}
+
+float ChaseState::Project01OnSegmentXZ(Vec3 p, Vec3 a, Vec3 b, float &lateral)
+{
+    return BerthRoute::Project01OnSegmentXZ(p, a, b, lateral);
+}
+
+float ChaseState::LateralDistanceToCurrentSegment() const
+{
+    return _route->LateralDistanceToCurrentSegment();
 }
 
 void ChaseState::Fly()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/enemies/EnemyStateMachine.h"
 
 #include <memory>
@@ -20,6 +21,16 @@ public:
     void Enter() override;
     void Execute() override;
     void Exit() override;
+
+    // The boat's route, as the chase plans and follows it.
+    void UpdatePathToPlayer();
+    // False when the last new plan is too recent.
+    bool TryRepath();
+    bool IsCellWalkableForMe(int x, int z) const;
+    bool IsCellTemporarilyBlockedByEnemy(Vec3 nodeCenter) const;
+    // How far along from a to b the point p lies, 0..1, and how far beside.
+    static float Project01OnSegmentXZ(Vec3 p, Vec3 a, Vec3 b, float &lateral);
+    float LateralDistanceToCurrentSegment() const;
 
 private:
     void Fly();
