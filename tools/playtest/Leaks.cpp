@@ -35,6 +35,17 @@ private:
     bool _ended = false;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address checker brings an allocator of its own, which the C library's count knows nothing of (it reads
+// 0, so the weighing below would never end). Its own count is of the bytes asked for and not yet freed, with
+// no caches in it, so it is taken as it is.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+std::size_t HeapInUse()
+{
+    return __sanitizer_get_current_allocated_bytes();
+}
+#else
 // The heap that the game holds, in bytes. The allocator keeps up to seven freed blocks of each size up to
 // about a kilobyte for quick reuse and counts them as in use; they come and go with the last frees, and
 // otherwise creep up over a long session, so they are taken out first. A block that comes from elsewhere than
@@ -63,6 +74,7 @@ std::size_t HeapInUse()
         std::free(std::exchange(held, held->next));
     return inUse;
 }
+#endif
 
 struct Weight
 {
