@@ -25,6 +25,14 @@ public:
     int SheetsLoaded() const { return _textures.Count(); }
 
 private:
+    // Corners and triangles, and the vertex array that reads them.
+    struct Stream
+    {
+        unsigned layout = 0;
+        unsigned vertexBuffer = 0;
+        unsigned indexBuffer = 0;
+    };
+
     void BeginFrame(Rgba8 background);
     void Draw(const Batch &batch);
 
@@ -33,8 +41,10 @@ private:
     int _drawCalls = 0;
     unsigned _blendedProgram = 0;
     unsigned _plainProgram = 0;
-    unsigned _vertexBuffer = 0;
-    unsigned _indexBuffer = 0;
+    unsigned _outlineProgram = 0;
+    // The ordinary corners, and an outline's.
+    Stream _corners;
+    Stream _outlines;
     SheetTextures _textures;
 };
 

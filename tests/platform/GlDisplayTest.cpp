@@ -143,6 +143,44 @@ TEST_F(Pixels, AFadingTextFadesAsOnePiece)
     EXPECT_THAT(pixels, Contains(Looks(0x800000)).Times(Gt(500)));
 }
 
+// Fading text goes out on corners of its own, between pictures that keep theirs.
+TEST_F(Pixels, PicturesAroundFadingTextShowAsTheyWould)
+{
+    camera->background = colors::black;
+    const TextLayout text("E", {.size = 400, .outlineColor = colors::red}, {500, 500});
+    AddPainting([&text](Painter &painter) {
+        painter.Picture({}, {{0, 0}, {200, 200}}, {.color = colors::green});
+        painter.Text(text, Vec2(250, 0), colors::white.WithAlpha(0.5f));
+        painter.Picture({}, {{800, 0}, {1000, 200}}, {.color = Color::Hex(0x0000ff)});
+    });
+    EXPECT_THAT(At(Vec2(100, 100)), Looks(0x00ff00));
+    EXPECT_THAT(At(Vec2(900, 100)), Looks(0x0000ff));
+    const std::vector<Rgba8> pixels = ScreenPixels();
+    EXPECT_THAT(pixels, Contains(Looks(0x808080)).Times(Gt(200)));
+    EXPECT_THAT(pixels, Contains(Looks(0x800000)).Times(Gt(100)));
+}
+
+// Its own draw call keeps fading text in its place: over the picture painted before it, under the one after.
+TEST_F(Pixels, FadingTextLiesBetweenThePicturesBeforeAndAfterIt)
+{
+    const TextLayout text("E", {.size = 400, .outlineColor = colors::red}, {500, 500});
+    const Area over{{0, 0}, {1080, 200}};
+    AddPainting([&](Painter &painter) {
+        painter.Picture({}, {{0, 0}, screenSize}, {.color = colors::green});
+        painter.Text(text, Vec2(250, 0), colors::white.WithAlpha(0.5f));
+        painter.Picture({}, over, {.color = Color::Hex(0x0000ff)});
+    });
+    const Snapshot shot = Shoot();
+    std::vector<Rgba8> below, above;
+    for (int y = 0; y < height; ++y)
+        for (int x = barWidth; x < width - barWidth; ++x)
+            (y < over.max.y / 4 ? below : above).push_back(shot.At(x, y));
+
+    EXPECT_THAT(below, Each(Looks(0x0000ff)));
+    EXPECT_THAT(above, Contains(Looks(0x80ff80)).Times(Gt(200)));
+    EXPECT_THAT(above, Contains(Looks(0x808000)).Times(Gt(100)));
+}
+
 TEST_F(Pixels, ASheetIsInMemoryOnlyWhileItIsNeeded)
 {
     SpriteView &view = AddSprite("tile");

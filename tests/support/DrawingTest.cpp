@@ -51,8 +51,11 @@ void DrawingTest::AddPainting(std::function<void(Painter &)> paint)
 Area DrawingTest::PaintedArea() const
 {
     Area area{screenSize, Vec2(0)};
-    for (const Vertex &vertex : frame.vertices)
+    const auto enclose = [&area](const Vertex &vertex) {
         area = {glm::min(area.min, {vertex.x, vertex.y}), glm::max(area.max, {vertex.x, vertex.y})};
+    };
+    std::ranges::for_each(frame.vertices, enclose);
+    std::ranges::for_each(frame.outlineVertices, enclose, &OutlineVertex::corner);
     return area;
 }
 } // namespace gw

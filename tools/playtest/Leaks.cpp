@@ -3,12 +3,9 @@
 #include "game/run/GameManager.h"
 #include "game/run/OwedPrize.h"
 #include "playtest/Commands.h"
-
-#include <malloc.h>
+#include "playtest/Heap.h"
 
 #include <array>
-#include <cstdlib>
-#include <new>
 
 namespace gw::playtest
 {
@@ -34,35 +31,6 @@ private:
     int _runs = 0;
     bool _ended = false;
 };
-
-// The heap that the game holds, in bytes. The allocator keeps up to seven freed blocks of each size up to
-// about a kilobyte for quick reuse and counts them as in use; they come and go with the last frees, and
-// otherwise creep up over a long session, so they are taken out first. A block that comes from elsewhere than
-// such a cache (and brings no others of its size into it) raises the count by its own size alone.
-std::size_t HeapInUse()
-{
-    constexpr std::size_t smallest = 24, largest = 1032, step = 16;
-    struct Held
-    {
-        Held *next;
-    };
-    Held *held = nullptr;
-    std::size_t heldBytes = 0;
-    for (std::size_t size = smallest; size <= largest; size += step)
-        for (bool cached = true; cached;)
-        {
-            const std::size_t before = mallinfo2().uordblks;
-            void *block = std::malloc(size);
-            held = new (block) Held{held};
-            const std::size_t blockBytes = malloc_usable_size(block) + sizeof(std::size_t);
-            heldBytes += blockBytes;
-            cached = mallinfo2().uordblks != before + blockBytes;
-        }
-    const std::size_t inUse = mallinfo2().uordblks - heldBytes;
-    while (held)
-        std::free(std::exchange(held, held->next));
-    return inUse;
-}
 
 struct Weight
 {

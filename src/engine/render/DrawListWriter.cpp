@@ -22,6 +22,8 @@ Corner Polygon::Between(const Corner &from, const Corner &to, float t)
 DrawListWriter::DrawListWriter(DrawList &list) : _list(list)
 {
     list.vertices.clear();
+    list.outlineVertices.clear();
+    list.outlineIndices.clear();
     list.indices.clear();
     list.batches.clear();
 }
@@ -54,19 +56,27 @@ void DrawListWriter::Append(const Polygon &polygon, const Coat &coat)
 {
     if (polygon.Count() < 3)
         return;
+    const bool isOutline = coat.shading == Shading::Outline;
+    std::vector<std::uint32_t> &indices = isOutline ? _list.outlineIndices : _list.indices;
     std::vector<Batch> &batches = _list.batches;
-    if (batches.empty() || batches.back().sheet != coat.sheet || batches.back().plain != coat.plain)
-        batches.push_back({coat.sheet, coat.plain, static_cast<std::uint32_t>(_list.indices.size())});
+    if (batches.empty() || batches.back().sheet != coat.sheet || batches.back().shading != coat.shading)
+        batches.push_back({coat.sheet, coat.shading, static_cast<std::uint32_t>(indices.size())});
 
-    const auto first = static_cast<std::uint32_t>(_list.vertices.size());
+    const auto first =
+        static_cast<std::uint32_t>(isOutline ? _list.outlineVertices.size() : _list.vertices.size());
     const Rgba8 overlay = ToBytes(coat.overlay);
     for (const auto &[point, uv, tint] : polygon)
-        _list.vertices.push_back({point.x, point.y, uv.x, uv.y, ToBytes(tint), overlay, coat.edge,
-                                  coat.sharpness, coat.fillShift.x, coat.fillShift.y, coat.fillEdge,
-                                  coat.fillAlpha});
-    for (std::uint32_t last = first + 2; last < _list.vertices.size(); ++last)
+    {
+        const Vertex corner{point.x, point.y, uv.x, uv.y, ToBytes(tint), overlay, coat.edge, coat.sharpness};
+        if (isOutline)
+            _list.outlineVertices.push_back(
+                {corner, coat.fillShift.x, coat.fillShift.y, coat.fillEdge, coat.fillAlpha});
+        else
+            _list.vertices.push_back(corner);
+    }
+    for (std::uint32_t last = first + 2; last < first + polygon.Count(); ++last)
         for (const std::uint32_t index : {first, last - 1, last})
-            _list.indices.push_back(index);
+            indices.push_back(index);
     batches.back().indexCount += 3 * (polygon.Count() - 2);
 }
 

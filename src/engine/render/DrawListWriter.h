@@ -58,10 +58,11 @@ private:
 struct Coat
 {
     const Sheet *sheet = nullptr;
-    bool plain = false;
+    Shading shading = Shading::Blended;
     Color overlay = colors::clear;
     float edge = 0;
     float sharpness = 0;
+    // Only an outline's shading uses these; see OutlineVertex.
     Vec2 fillShift{0};
     float fillEdge = 0;
     float fillAlpha = 0;

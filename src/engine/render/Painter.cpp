@@ -7,6 +7,8 @@
 #include "engine/render/Stroke.h"
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
+
 namespace gw
 {
 namespace
@@ -52,6 +54,12 @@ Area PartOf(Area area, Area shares)
 std::array<Vec2, 4> CornersOf(Area area)
 {
     return {area.min, Vec2(area.max.x, area.min.y), area.max, Vec2(area.min.x, area.max.y)};
+}
+
+// A colour tag changes the letter's fill, not its outline.
+Color FillOf(const TextLayout::Letter &letter, Color color)
+{
+    return letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
 }
 
 } // namespace
@@ -140,7 +148,9 @@ void Painter::Portion(Sprite sprite, Area area, std::span<const Vec2> shares, co
     const Vec2 size = ScreenArea(area).Size();
     const bool plain =
         record.opaque && mix.tint == colors::white && !ink.material && size.x * size.y > worthPlainDrawing;
-    _writer.Write(shape, {.sheet = record.sheet, .plain = plain, .overlay = mix.overlay});
+    _writer.Write(shape, {.sheet = record.sheet,
+                          .shading = plain ? Shading::Plain : Shading::Blended,
+                          .overlay = mix.overlay});
     Shine(shape, area, record, ink);
 }
 
@@ -149,13 +159,22 @@ void Painter::Text(const TextLayout &text, Vec2 corner, Color color)
     const TextStyle &style = text.Style();
     if (color.a * _opacity < faintest)
         return;
+    // An opaque fill hides the outline under it, but a see-through one would show it: then the outline
+    // leaves room for the fill, which takes a shading of its own. The fills go along with their outlines, so
+    // that fading texts one after another share a draw call.
+    const bool seeThrough = std::ranges::any_of(text.Letters(), [&](const TextLayout::Letter &letter) {
+        return FillOf(letter, color).a * _opacity < 1;
+    });
+    const Shading shading = style.outline > 0 && seeThrough ? Shading::Outline : Shading::Blended;
     // Every outline goes under every letter, so that none cuts into its neighbour.
     if (style.outline > 0)
     {
         const Color rim = style.outlineColor.WithAlpha(style.outlineColor.a * color.a);
-        Letters(text, corner, {.growth = style.outline, .drop = style.drop, .color = rim, .fill = color});
+        Letters(
+            text, corner,
+            {.growth = style.outline, .drop = style.drop, .color = rim, .fill = color, .shading = shading});
     }
-    Letters(text, corner, {.color = color, .fill = color});
+    Letters(text, corner, {.color = color, .fill = color, .shading = shading});
 }
 
 void Painter::Band(std::span<const Vec3> points, float width, const Stroke &stroke, const Ink &ink)
@@ -248,6 +267,7 @@ void Painter::Letters(const TextLayout &text, Vec2 corner, const LetterCoat &loo
     constexpr float softEdgePoints = 2;
     const float spare = std::max(0.0f, sheet_format::glyphReach - look.growth - softEdgePoints / pointsPerEm);
     Coat coat{.sheet = Atlas::Current().GetFont().sheet,
+              .shading = look.shading,
               .edge = sheet_format::GlyphFieldAt(-look.growth),
               .sharpness = pointsPerEm / sheet_format::glyphFieldPerEm,
               .fillEdge = isOutline ? sheet_format::GlyphFieldAt(0) : 0};
@@ -259,8 +279,7 @@ void Painter::Letters(const TextLayout &text, Vec2 corner, const LetterCoat &loo
         const Area kept{trim, 1.0f - trim};
         const Area box = PartOf(glyph.box, kept);
         const Vec2 pen = corner + letter.pen - Vec2(0, look.drop * em);
-        // A colour tag changes the letter's fill, not its outline.
-        const Color fill = letter.color ? letter.color->WithAlpha(letter.color->a * look.fill.a) : look.fill;
+        const Color fill = FillOf(letter, look.fill);
         const Color own = isOutline ? look.color : fill;
         const Color tint = own.WithAlpha(1) * Clamp01(own.a * _opacity);
         if (isOutline)

@@ -73,6 +73,7 @@ private:
         Color color{};
         // The colour that the letters are filled with, which an outline leaves room for.
         Color fill{};
+        Shading shading = Shading::Blended;
     };
 
     Vec2 ProjectVector(Vec3 world) const;

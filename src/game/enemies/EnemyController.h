@@ -11,6 +11,7 @@
 namespace gw
 {
 class Body;
+class BoatHelm;
 struct CellArea;
 class EnemyStateMachine;
 class HealthBar;
@@ -18,9 +19,9 @@ class HitFlash;
 class IEnemyState;
 class TrailView;
 
-// An enemy boat or aircraft: its stats, hit points and state machine. A boat has a body, which it steers
-// toward the motion that its states ask for, and holds its cells on the navigation grid. An aircraft has
-// neither, and its states move it directly.
+// An enemy boat or aircraft: its stats, hit points and state machine. A boat has a body, which its helm
+// steers toward the motion that its states ask for, and holds its cells on the navigation grid. An aircraft
+// has neither, and its states move it directly.
 class EnemyController final : public Component
 {
 public:
@@ -76,12 +77,8 @@ public:
     // How a boat is steered: its physics steps work toward this velocity and heading.
     void SetMotionTarget(Vec3 vel, Quat rot, float angularSpeed);
     void ClearMotionTarget();
-    // At its full speed.
-    void Sail(Quat heading);
-    // The same for a boat that fires from range, which must never touch the hull on the way.
-    void SailClearOfHull(Quat heading);
-    // Stops and turns toward the point; true once it points there. It keeps clear of the hull meanwhile.
-    bool HeaveToFacing(Vec3 point, float toleranceDegrees);
+    // What else steers a boat: sailing on, keeping off the hull, heaving to.
+    BoatHelm &Helm() const { return *_helm; }
     // From its middle to the tip of its bow.
     float HalfLength() const;
     // How an aircraft is flown: one frame's turn, and one frame's way along its nose.
@@ -106,7 +103,7 @@ public:
     // The template names its own kind, which is all that a carrier knows of its drones.
     const EnemyConfig *config = nullptr;
     Ref<Node> playerShip;
-    // Units a second squared.
+    // How fast a boat's helm may change its way, in units a second squared.
     float accel = 18;
 
     // Set by the template.
@@ -139,10 +136,6 @@ public:
     bool droneHasMoveTarget = false;
 
 private:
-    bool BackOffHull();
-    // A boat that would appear on an island, or close beside it, appears clear of it.
-    void StartClearOfIslands();
-    Vec3 CourseClearOfIslands(Vec3 wanted) const;
     void OnStart() override;
     void OnPhysicsStep() override;
     void OnUpdate() override;
@@ -166,10 +159,7 @@ private:
     std::unique_ptr<IEnemyState> _idleState, _chaseState, _attackState, _deadState;
 
     Ref<Body> _rb;
-    Vec3 _desiredVelocity{0};
-    Quat _desiredRotation = noRotation;
-    float _desiredAngularSpeed = 0;
-    bool _hasDesiredRot = false;
+    std::unique_ptr<BoatHelm> _helm;
     std::vector<Int2> _lastOccupiedCells;
 
     float _originalMoveSpeed = 0;

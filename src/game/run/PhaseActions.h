@@ -40,7 +40,8 @@ public:
     static Tween ActivateBagManagementCanvas();
     static Routine DeactivateBagManagementCanvas(Callback onComplete = {});
     static bool IsBagOpening();
-    // For a seaport that ends before its bag is open: no offer is rolled, but the shield is refilled.
+    // For a seaport that ends before its bag is open: no offer is rolled, but a ship still afloat gets the
+    // shield refill the opening owed it; a sunk one keeps the shield it sank with.
     static void AbandonBagOpening();
     static void MakeGridsVisible();
     static void MakeGridsInvisible();

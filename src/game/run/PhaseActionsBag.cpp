@@ -133,7 +133,8 @@ bool PhaseActions::IsBagOpening()
 
 void PhaseActions::AbandonBagOpening()
 {
-    const bool shieldIsOwed = opening.isUnderWay || opening.canvas.IsRunning();
+    const bool shieldIsOwed =
+        (opening.isUnderWay || opening.canvas.IsRunning()) && !GameManager::Instance()->PlayerShip->IsSunk();
     opening.entry.Stop();
     opening.canvas.Stop();
     opening.cellFade.Stop();

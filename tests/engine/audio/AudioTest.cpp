@@ -6,6 +6,10 @@
 #include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 namespace gw
 {
 namespace
@@ -64,6 +68,32 @@ TEST_F(Sounds, AMissingOrMalformedClipNamesItsFile)
     for (const std::string file : {"Absent.variants", "Garbage-1.wav", "Cut-1.wav", "Pair-2.wav"})
         EXPECT_THAT([&] { Audio::Variants(file.substr(0, file.find_first_of("-."))); },
                     ThrowsMessage<AssetError>(HasSubstr(file)));
+}
+
+// Each clip that the build baked opens and closes on silence, so that the speaker does not tick as it starts
+// or stops, and no sample reaches full scale, where it would have been cut off.
+TEST_F(Sounds, EveryBakedClipStartsAndEndsInSilenceAndNeverClips)
+{
+    constexpr int silence = 103; // -50 dB below full scale
+    constexpr int fullScale = 32767;
+    std::vector<std::string> faults;
+    int clips = 0;
+    for (const auto &file : std::filesystem::directory_iterator(platform.assetFolder + "/sounds"))
+    {
+        if (file.path().extension() != ".wav")
+            continue;
+        ++clips;
+        const std::vector<std::int16_t> samples = ReadWaveform(file.path()).samples;
+        const std::string name = file.path().filename();
+        if (samples.empty())
+            faults.push_back(name + " is empty");
+        else if (std::abs(samples.front()) >= silence || std::abs(samples.back()) >= silence)
+            faults.push_back(fmt::format("{} runs from {} to {}", name, samples.front(), samples.back()));
+        if (std::ranges::any_of(samples, [](int sample) { return std::abs(sample) >= fullScale; }))
+            faults.push_back(name + " clips");
+    }
+    EXPECT_GT(clips, 20);
+    EXPECT_THAT(faults, IsEmpty());
 }
 } // namespace
 } // namespace gw

@@ -3,6 +3,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderTweens.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/TrailView.h"
 #include "support/DrawingTest.h"
 
@@ -106,6 +107,74 @@ TEST_F(Rendering, NestedClipsCutWithoutCostingADrawCall)
     EXPECT_THAT(Vec3(PaintedArea().min, 0), IsNear({200, 100, 0}));
     EXPECT_THAT(Vec3(PaintedArea().max, 0), IsNear({300, 300, 0}));
     EXPECT_THAT(frame.batches, SizeIs(1));
+}
+
+// Opaque outlined text between pictures goes out with them in one draw call, on corners no larger than
+// theirs.
+TEST_F(Rendering, OpaqueTextSharesTheDrawCallAndTheCornersOfPictures)
+{
+    const TextLayout text("Ahoy", {}, {400, 100});
+    AddPainting([&text](Painter &painter) {
+        painter.Picture(Sprite::Get("disc"), {{0, 0}, {100, 100}});
+        painter.Text(text, Vec2(100, 0));
+        painter.Picture({}, {{500, 0}, {600, 100}});
+    });
+    Step();
+    EXPECT_THAT(frame.batches, SizeIs(1));
+    EXPECT_THAT(frame.vertices, SizeIs(2 * 4 + 2 * 4 * 4));
+    EXPECT_EQ(sizeof(frame.vertices.front()), 32u);
+}
+
+// Only under a see-through fill does an outline need to know its fill. Then the text's letters go out as
+// outline corners in a draw call of their own, and the pictures around keep theirs.
+TEST_F(Rendering, OnlyOutlinesUnderASeeThroughFillCarryTheirFill)
+{
+    struct Case
+    {
+        std::string_view text;
+        float outline;
+        Color color;
+        float opacity;
+        // Of the first letter; none when the text needs no outline corners.
+        std::optional<float> fillAlpha;
+    };
+    const Color half = colors::white.WithAlpha(0.5f);
+    const std::vector<Case> cases = {
+        {"Ahoy", 0.1f, half, 1, 0.5f},
+        {"Ahoy", 0.1f, colors::white, 0.25f, 0.25f},
+        {"<color=#ffffff80>A</color>hoy", 0.1f, colors::white, 1, 128 / 255.0f},
+        {"Ahoy", 0, half, 1, std::nullopt},
+    };
+    const Case *current = &cases.front();
+    AddPainting([&current](Painter &painter) {
+        const TextLayout text(current->text, {.outline = current->outline}, {400, 100});
+        painter.Picture({}, {{0, 0}, {100, 100}});
+        painter.SetOpacity(current->opacity);
+        painter.Text(text, Vec2(100, 0), current->color);
+        painter.SetOpacity(1);
+        painter.Picture({}, {{500, 0}, {600, 100}});
+    });
+    for (const Case &each : cases)
+    {
+        current = &each;
+        Step();
+        std::vector<Shading> shadings;
+        for (const Batch &batch : frame.batches)
+            shadings.push_back(batch.shading);
+        if (!each.fillAlpha)
+        {
+            EXPECT_THAT(shadings, ElementsAre(Shading::Blended)) << each.text;
+            EXPECT_THAT(frame.outlineVertices, IsEmpty()) << each.text;
+            continue;
+        }
+        EXPECT_THAT(shadings, ElementsAre(Shading::Blended, Shading::Outline, Shading::Blended)) << each.text;
+        EXPECT_THAT(frame.vertices, SizeIs(2 * 4)) << each.text;
+        ASSERT_THAT(frame.outlineVertices, SizeIs(2 * 4 * 4)) << each.text;
+        // The outlines come first; the fills after them know no fill of their own.
+        EXPECT_GT(frame.outlineVertices.front().fillEdge, 0) << each.text;
+        EXPECT_NEAR(frame.outlineVertices.front().fillAlpha, *each.fillAlpha, 1e-4f) << each.text;
+        EXPECT_EQ(frame.outlineVertices.back().fillEdge, 0) << each.text;
+    }
 }
 
 TEST_F(Rendering, ATrailReachesBackForItsLifetimeAndThenRunsOut)

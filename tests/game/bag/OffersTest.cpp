@@ -70,7 +70,7 @@ TEST_F(Offers, LieEvenlySpacedAndAnnounceABonusOrLuck)
 }
 
 // Where the shape of a tray item lies on the screen, as it is drawn now.
-Area ScreenFootprint(const BSGridItem &item)
+Area ScreenArea(const BSGridItem &item)
 {
     const Node &node = item.GetNode();
     const Area shape = item.BSGridItemConfig->ShapeBounds();
@@ -123,13 +123,13 @@ TEST_F(Offers, EveryTrayLoadLiesInTheShelfWithoutOverlap)
         ASSERT_EQ(tray.size(), load.size());
         for (std::size_t k = 0; k < tray.size(); ++k)
         {
-            const Area area = ScreenFootprint(*tray[k]);
+            const Area area = ScreenArea(*tray[k]);
             const std::string what = fmt::format("{} of {}", Describe(*tray[k]), load.size());
             EXPECT_TRUE(glm::all(glm::greaterThanEqual(area.min, well.min)) &&
                         glm::all(glm::lessThanEqual(area.max, well.max)))
                 << what;
             for (std::size_t other = 0; other < k; ++other)
-                EXPECT_FALSE(Overlap(area, ScreenFootprint(*tray[other]))) << what << " and " << other;
+                EXPECT_FALSE(Overlap(area, ScreenArea(*tray[other]))) << what << " and " << other;
         }
     }
 }

@@ -49,11 +49,7 @@ TEST_F(SupportItems, ASunkShipIsNeitherRepairedNorShieldedNorSunkAgain)
         StepSeconds(3);
         const std::string moment = std::string(item) + (afterTheWave ? " after the wave" : "");
         EXPECT_EQ(Ship().Health, 0) << moment;
-        // A port left in mid-opening still pays the shield that the opening owed.
-        if (!afterTheWave)
-        {
-            EXPECT_EQ(Ship().currentShield, 0) << moment;
-        }
+        EXPECT_EQ(Ship().currentShield, 0) << moment;
         EXPECT_EQ(platform.speaker.TimesPlayed("Heal"), 0) << moment;
 
         Ship().TakeDamage(1);

@@ -2,6 +2,7 @@
 
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/strategies/AttackStrategySO.h"
+#include "game/navigation/BoatHelm.h"
 #include "game/navigation/GridManager.h"
 
 namespace gw
@@ -28,7 +29,7 @@ void AttackState::Execute()
         _enemy.AttackRange() + slackCells * GridManager::Instance()->Grid().CellSize())
         _enemy.StateMachine().ChangeState(_enemy.Chase());
     else if (_enemy.config->isFlying || _strategy.SteersItsBoat() ||
-             _enemy.HeaveToFacing(_enemy.GetPlayerAimPoint(), aimToleranceDegrees))
+             _enemy.Helm().HeaveToFacing(_enemy.GetPlayerAimPoint(), aimToleranceDegrees))
         _strategy.Execute(_enemy);
 }
 

@@ -3,10 +3,11 @@
 #include "engine/core/Math.h"
 #include "game/enemies/EnemyStateMachine.h"
 
-#include <vector>
+#include <memory>
 
 namespace gw
 {
+class BerthRoute;
 class EnemyController;
 
 // The enemy closes in. An aircraft flies straight at the ship. A boat follows a route to a free cell beside
@@ -14,12 +15,14 @@ class EnemyController;
 class ChaseState final : public IEnemyState
 {
 public:
-    explicit ChaseState(EnemyController &enemy) : _enemy(enemy) {}
+    explicit ChaseState(EnemyController &enemy);
+    ~ChaseState() override;
 
     void Enter() override;
     void Execute() override;
     void Exit() override;
 
+    // The boat's route, as the chase plans and follows it.
     void UpdatePathToPlayer();
     // False when the last new plan is too recent.
     bool TryRepath();
@@ -31,24 +34,8 @@ public:
 
 private:
     void Fly();
-    void FollowPath();
-    void WatchForBlocking(Vec3 node);
-    void SteerToward(Vec3 node);
-    void PassNodeIfReached(Vec3 node);
-    void WatchForStraying();
-    void WatchForJam();
-    void BreakAway();
-    void RepathAfter(float &timer, float seconds);
-    float ProjectOnCurrentSegment(float &lateral) const;
 
     EnemyController &_enemy;
-    std::vector<Vec3> _currentPath;
-    std::size_t _pathIndex = 0;
-    float _offRouteTimer = 0;
-    float _blockedTimer = 0;
-    float _jamTimer = 0;
-    float _breakawayLeft = 0;
-    float _maxAccel = 20;
-    double _lastRepathTime = 0;
+    std::unique_ptr<BerthRoute> _route;
 };
 } // namespace gw

@@ -3,6 +3,7 @@
 #include "game/config/RecordReader.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/HeavyCruiserShellProjectile.h"
+#include "game/navigation/BoatHelm.h"
 #include "game/navigation/GridManager.h"
 #include "game/navigation/Pathfinding.h"
 #include "game/run/WorldManager.h"
@@ -80,13 +81,13 @@ void TorpedoBoatStrategySO::Execute(EnemyController &enemy)
     if (!enemy.torpedoPositionedBehind && enemy.customPathIndex < enemy.customPath.size())
     {
         const Vec3 node = enemy.customPath[enemy.customPathIndex];
-        enemy.SailClearOfHull(enemy.HeadingTo(node).value_or(enemy.GetNode().Rotation()));
+        enemy.Helm().SailClearOfHull(enemy.HeadingTo(node).value_or(enemy.GetNode().Rotation()));
         if (Length(Flat(node - enemy.GetNode().Position())) < arriveThreshold)
             ++enemy.customPathIndex;
         return;
     }
     enemy.torpedoPositionedBehind = true;
-    if (enemy.HeaveToFacing(enemy.playerShip->Position(), aimToleranceDegrees))
+    if (enemy.Helm().HeaveToFacing(enemy.playerShip->Position(), aimToleranceDegrees))
         FireWhenReady(enemy);
 }
 
@@ -104,7 +105,7 @@ void TorpedoBoatStrategySO::Read(RecordReader &reader)
 void SuicideBoatStrategySO::Execute(EnemyController &enemy)
 {
     if (const auto heading = enemy.HeadingTo(enemy.GetPlayerAimPoint()))
-        enemy.Sail(*heading);
+        enemy.Helm().Sail(*heading);
 }
 
 void SuicideBoatStrategySO::Read(RecordReader &reader)
