@@ -1,31 +1,52 @@
 #!/usr/bin/env bash
-# Losing on purpose must not pay: a player who sails every run with one item and sinks earns less meta gold a minute,
-# in every world that both play, than one who plays to win. The careful player stops after two worlds; the quitter
-# plays its runs out, which takes it no further than that.
+# Losing on purpose must not pay: a player who plays well up to a world and from then on sails every run with one
+# item and sinks earns less meta gold a minute in that world than the median of several careful players there.
+# The first world is where a newcomer would try it; the others are spread over the campaign, up to the late worlds
+# whose prizes are largest.
 set -euo pipefail
 playtest=$1
-seed=23
+careful_seeds=(23 24 25)
+quitter_seed=23
+from_worlds=(1 4 7 10 13)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
 
+# The campaigns are independent, so they play four at a time.
+pids=()
+# play FILE ARGUMENT...: starts a campaign that writes to FILE once fewer than four are playing.
+play() {
+    while (($(jobs -rp | wc -l) >= 4)); do
+        wait -n || true
+    done
+    "$playtest" campaign "${@:2}" >"$1" &
+    pids+=($!)
+}
+for seed in "${careful_seeds[@]}"; do
+    play "$out/careful_$seed" --seed "$seed" --policy careful
+done
+for world in "${from_worlds[@]}"; do
+    play "$out/quitter_$world" --seed "$quitter_seed" --policy quitter --from-world "$world"
+done
+for pid in "${pids[@]}"; do
+    wait "$pid"
+done
+
+# per_minute FILE WORLD: the campaign's meta gold a minute in that world, counted from 1, or null.
 per_minute() {
-    "$playtest" campaign --seed "$seed" --policy "$@" | tail -n 1 | jq -c '.meta_gold_per_minute_by_world'
+    tail -n 1 "$1" | jq ".meta_gold_per_minute_by_world[$2 - 1]"
 }
 
-careful=$(per_minute careful --worlds 2)
-quitter=$(per_minute quitter)
-echo "careful: $careful"
-echo "quitter: $quitter"
-
-# Each world that both played, as "world careful quitter".
-both=$(jq -rn --argjson careful "$careful" --argjson quitter "$quitter" '
-    range($careful | length) | select($careful[.] != null and $quitter[.] != null) |
-    "\(. + 1) \($careful[.]) \($quitter[.])"')
-if [[ -z $both ]]; then
-    echo "no world was played by both" >&2
-    exit 1
-fi
-while read -r world careful_figure quitter_figure; do
-    if jq -en "$quitter_figure >= $careful_figure" >/dev/null; then
-        echo "in world $world the quitter earns $quitter_figure a minute and the careful player $careful_figure" >&2
+for world in "${from_worlds[@]}"; do
+    careful=$(for seed in "${careful_seeds[@]}"; do per_minute "$out/careful_$seed" "$world"; done | sort -g)
+    median=$(sed -n "$(((${#careful_seeds[@]} + 1) / 2))p" <<<"$careful")
+    quitter=$(per_minute "$out/quitter_$world" "$world")
+    echo "world $world: the careful players earn ${careful//$'\n'/ } a minute, the quitter $quitter"
+    if [[ $careful == *null* || $quitter == null ]]; then
+        echo "world $world was not reached by every campaign" >&2
         exit 1
     fi
-done <<<"$both"
+    if jq -en "$quitter >= $median" >/dev/null; then
+        echo "in world $world the quitter earns $quitter a minute, no less than the median careful player's $median" >&2
+        exit 1
+    fi
+done

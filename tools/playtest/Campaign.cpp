@@ -68,7 +68,7 @@ void PlayCampaign(const Options &options, Report &report)
     };
     try
     {
-        Player(session, options.policy).PlayUntil([&] {
+        Player(session, options.policy, options.fromWorld - 1).PlayUntil([&] {
             return (logbook.WorldsWon() >= worlds || logbook.RunsEnded() >= mostRuns) && IsAtRestInMenu();
         });
     }

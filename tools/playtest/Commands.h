@@ -14,6 +14,8 @@ struct Options
     std::uint64_t seed = 1;
     std::optional<int> worlds;
     Policy policy = Policy::Careful;
+    // The first world, counted from 1, in which a quitter quits.
+    int fromWorld = 1;
     double minutes = 1;
     int count = 200;
     std::string folder;

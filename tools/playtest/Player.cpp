@@ -9,6 +9,7 @@
 #include "game/hud/GameUIManager.h"
 #include "game/menu/MainMenuManager.h"
 #include "game/run/GameManager.h"
+#include "game/run/WorldManager.h"
 #include "game/tutorial/FTUEManager.h"
 #include "game/tutorial/FTUEMetaManager.h"
 #include "playtest/Screen.h"
@@ -115,6 +116,15 @@ bool Player::DragOffer(const std::string &itemName, Int2 cell)
     });
 }
 
+// The quitter never wins the world it quits in, so the world it sails in tells it whether it has begun to
+// quit.
+Policy Player::PolicyHere() const
+{
+    if (_policy == Policy::Quitter && WorldManager::Instance()->CurrentWorldIndex() < _quitsFrom)
+        return Policy::Careful;
+    return _policy;
+}
+
 bool Player::Outfit()
 {
     if (screen::Grid()->IsInUnlockMode())
@@ -122,11 +132,12 @@ bool Player::Outfit()
         _outfitter.PickLockedCell();
         return true;
     }
-    if (_policy == Policy::Careless)
+    const Policy policy = PolicyHere();
+    if (policy == Policy::Careless)
         return _outfitter.PlaceWhatFits();
-    if (_policy == Policy::Quitter)
+    if (policy == Policy::Quitter)
         return screen::DeckItems().empty() && _outfitter.PlaceWhatFits();
     return _outfitter.Merge() || _outfitter.UseCellKey() || _outfitter.PlaceWhatFits() ||
-           (_policy == Policy::Careful ? _outfitter.Repack() : _outfitter.Replace()) || _outfitter.Shop();
+           (policy == Policy::Careful ? _outfitter.Repack() : _outfitter.Replace()) || _outfitter.Shop();
 }
 } // namespace gw::playtest

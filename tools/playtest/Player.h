@@ -18,7 +18,8 @@ enum class Policy
     // Follows the tutorials, and after them only places what fits.
     Careless,
     // Follows the tutorials, and after them sails each run with the first item offered and nothing else: one
-    // who loses on purpose to farm the skill tree, which it buys as the careful player does.
+    // who loses on purpose to farm the skill tree, which it buys as the careful player does. Given a world to
+    // quit from, it plays carefully until it reaches that world, and quits from then on.
     Quitter
 };
 
@@ -27,7 +28,10 @@ enum class Policy
 class Player
 {
 public:
-    Player(Session &session, Policy policy) : _session(session), _outfitter(session), _policy(policy) {}
+    // A quitter plays as the careful player in the worlds before quitsFrom, counted from 0.
+    Player(Session &session, Policy policy, int quitsFrom = 0)
+        : _session(session), _outfitter(session), _policy(policy), _quitsFrom(quitsFrom)
+    {}
 
     // Makes the next sensible move, or waits a moment.
     void Act();
@@ -42,9 +46,11 @@ private:
     bool FollowTutorial();
     bool DragOffer(const std::string &itemName, Int2 cell);
     bool Outfit();
+    Policy PolicyHere() const;
 
     Session &_session;
     Outfitter _outfitter;
     Policy _policy;
+    int _quitsFrom;
 };
 } // namespace gw::playtest

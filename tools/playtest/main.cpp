@@ -11,6 +11,7 @@ using namespace gw::playtest;
 
 constexpr const char *usage =
     R"(usage: gunwale-playtest campaign --seed N [--worlds K] [--policy careful|casual|careless|quitter]
+                                 [--from-world W]
        gunwale-playtest monkey --seed N --minutes M
        gunwale-playtest kills --seed N [--count K]
        gunwale-playtest leaks --seed N
@@ -47,6 +48,8 @@ Options ReadOptions(std::span<const std::string> words)
             options.count = std::stoi(*word);
         else if (name == "--minutes")
             options.minutes = std::stod(*word);
+        else if (name == "--from-world")
+            options.fromWorld = std::stoi(*word);
         else if (name == "--policy")
             options.policy = policies.at(*word);
         else
