@@ -178,6 +178,7 @@ GlDisplay::GlDisplay(int width, int height)
     glBindBuffer(GL_ARRAY_BUFFER, _outlines.vertexBuffer);
     DescribeCorner(sizeof(OutlineVertex), offsetof(OutlineVertex, corner));
     DescribeAttribute(4, 4, GL_FLOAT, sizeof(OutlineVertex), offsetof(OutlineVertex, fillU));
+    glGenVertexArrays(1, &_noCorners);
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -191,6 +192,7 @@ GlDisplay::~GlDisplay()
         glDeleteBuffers(1, &stream->vertexBuffer);
         glDeleteBuffers(1, &stream->indexBuffer);
     }
+    glDeleteVertexArrays(1, &_noCorners);
     glDeleteProgram(_blendedProgram);
     glDeleteProgram(_plainProgram);
     glDeleteProgram(_outlineProgram);
@@ -204,7 +206,9 @@ void GlDisplay::Resize(int width, int height)
 
 void GlDisplay::Show(const DrawList &frame)
 {
-    _textures.Prepare(frame);
+    if (_textures.DropIdle(frame))
+        LetGoOfDroppedSheets();
+    _textures.LoadMissing(frame);
     BeginFrame(frame.background);
     Upload(_corners.layout, _corners.vertexBuffer, frame.vertices, frame.indices);
     if (!frame.outlineIndices.empty())
@@ -218,6 +222,20 @@ Snapshot GlDisplay::ReadBack() const
     Snapshot snapshot{_width, _height, std::vector<Rgba8>(_width * _height)};
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, snapshot.pixels.data());
     return snapshot;
+}
+
+// The driver gives a deleted texture's memory back only once nothing holds it, and it holds what the last
+// frame drew with until the next draw. A draw that covers no pixel lets go of it now, before the frame's new
+// sheets load, so that the sheets that go and those that come are not in memory together: that was the game's
+// peak.
+void GlDisplay::LetGoOfDroppedSheets()
+{
+    glBindVertexArray(_noCorners);
+    glUseProgram(_plainProgram);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_POINTS, 0, 1);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlDisplay::BeginFrame(Rgba8 background)

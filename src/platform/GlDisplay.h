@@ -33,6 +33,7 @@ private:
         unsigned indexBuffer = 0;
     };
 
+    void LetGoOfDroppedSheets();
     void BeginFrame(Rgba8 background);
     void Draw(const Batch &batch);
 
@@ -45,6 +46,8 @@ private:
     // The ordinary corners, and an outline's.
     Stream _corners;
     Stream _outlines;
+    // Reads no corners at all.
+    unsigned _noCorners = 0;
     SheetTextures _textures;
 };
 

@@ -52,7 +52,7 @@ SheetTextures::~SheetTextures()
         glDeleteTextures(1, &loaded.texture);
 }
 
-void SheetTextures::Prepare(const DrawList &frame)
+bool SheetTextures::DropIdle(const DrawList &frame)
 {
     for (Loaded &loaded : _loaded)
         ++loaded.idleFrames;
@@ -65,8 +65,13 @@ void SheetTextures::Prepare(const DrawList &frame)
         else
             needsRoom = true;
     }
+    const std::size_t kept = _loaded.size();
     DropIdleLongerThan(needsRoom ? 0 : idleFramesAllowed);
+    return _loaded.size() < kept;
+}
 
+void SheetTextures::LoadMissing(const DrawList &frame)
+{
     for (const Batch &batch : frame.batches)
         if (!Find(batch.sheet))
             _loaded.push_back({.sheet = batch.sheet, .texture = Load(*batch.sheet)});

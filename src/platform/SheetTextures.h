@@ -18,8 +18,11 @@ public:
     SheetTextures &operator=(const SheetTextures &) = delete;
     ~SheetTextures();
 
-    // Loads what the frame needs and drops what has lain idle. Throws AssetError for a damaged sheet.
-    void Prepare(const DrawList &frame);
+    // Drops what has lain idle, and at once all that the frame does not draw when it needs a sheet that is
+    // not loaded. True when a sheet went.
+    bool DropIdle(const DrawList &frame);
+    // Loads what the frame needs. Throws AssetError for a damaged sheet.
+    void LoadMissing(const DrawList &frame);
     void Bind(const Sheet *sheet);
     int Count() const { return static_cast<int>(_loaded.size()); }
 
