@@ -64,6 +64,8 @@ inline float SqrLength(Vec3 v)
 {
     return glm::dot(v, v);
 }
+// A squared length below this has no direction to speak of.
+inline constexpr float negligibleSqrLength = 1e-6f;
 inline float Length(Vec3 v)
 {
     return std::sqrt(SqrLength(v));

@@ -30,9 +30,6 @@ namespace gw
 {
 namespace
 {
-// A squared length below this has no direction to speak of.
-constexpr float negligible = 1e-6f;
-
 // Shares of the screen.
 constexpr float bottomUiViewportMin = 0.12f;
 constexpr float offscreenViewportMargin = 0.02f;
@@ -310,12 +307,12 @@ void EnemyController::OnPhysicsStep()
 void EnemyController::ApplyKnockback(Vec3 sourcePos, float strength)
 {
     const Vec3 away = Flat(GetNode().Position() - sourcePos);
-    Push(SqrLength(away) < negligible ? -GetNode().Forward() : away, strength);
+    Push(SqrLength(away) < negligibleSqrLength ? -GetNode().Forward() : away, strength);
 }
 
 void EnemyController::ApplyKnockbackDir(Vec3 dirWorld, float strength)
 {
-    Push(SqrLength(Flat(dirWorld)) < negligible ? GetNode().Forward() : Flat(dirWorld), strength);
+    Push(SqrLength(Flat(dirWorld)) < negligibleSqrLength ? GetNode().Forward() : Flat(dirWorld), strength);
 }
 
 void EnemyController::Push(Vec3 direction, float strength)

@@ -13,7 +13,6 @@ void EnemyProjectile::Initialize(Vec3 targetPoint, int damage, float speed, Spri
                                  std::optional<Vec3> fallbackDir, Template hitParticle)
 {
     constexpr float lifeSeconds = 6;
-    constexpr float negligible = 1e-6f;
     Node &node = GetNode();
     _damage = damage;
     _speed = speed;
@@ -24,7 +23,7 @@ void EnemyProjectile::Initialize(Vec3 targetPoint, int damage, float speed, Spri
 
     for (const Vec3 course :
          {targetPoint - node.Position(), fallbackDir.value_or(node.Forward()), axis::forward})
-        if (SqrLength(Flat(course)) > negligible)
+        if (SqrLength(Flat(course)) > negligibleSqrLength)
         {
             _dirXZ = Normalized(Flat(course));
             break;

@@ -16,9 +16,6 @@ namespace gw
 {
 namespace
 {
-// A squared length below this has no direction to speak of.
-constexpr float negligible = 1e-6f;
-
 // However gently a boat's states ask it to, it gathers way at least this fast, in units a second squared.
 constexpr float leastAccel = 4;
 
@@ -99,7 +96,7 @@ bool BoatHelm::BackOffHull()
     if (!_boat.playerShip || _boat.DistanceToPlayer() >= _boat.HalfLength() + hullElbowRoom)
         return false;
     const Vec3 away = Flat(_boat.GetNode().Position() - _boat.GetPlayerAimPoint());
-    if (SqrLength(away) <= negligible)
+    if (SqrLength(away) <= negligibleSqrLength)
         return false;
     SetMotionTarget(Normalized(away) * _boat.MoveSpeed(), _boat.GetNode().Rotation(), _boat.TurnSpeed());
     return true;
@@ -171,7 +168,7 @@ Vec3 BoatHelm::CourseClearOfIslands(Vec3 wanted) const
         if (!escapes)
         {
             // Beside the track: one cell further its way, would it be in it, with too little time to cross?
-            const Int2 step{wanted.x > negligible ? 1 : wanted.x < -negligible ? -1 : 0, 0};
+            const Int2 step{wanted.x > 0 ? 1 : wanted.x < 0 ? -1 : 0, 0};
             const float crossing =
                 static_cast<float>(land.last.x - land.first.x + _boat.config->gridSize.x + 3) * cell /
                 moveSpeed;
@@ -206,7 +203,7 @@ void BoatHelm::Step(Body &body) const
     Vec3 velocity =
         MoveTowards(Flat(body.Velocity()), wanted, std::max(_boat.accel, leastAccel) * Clock::physicsStep);
     // It never drifts against its course.
-    if (SqrLength(wanted) > negligible)
+    if (SqrLength(wanted) > negligibleSqrLength)
         velocity -= Normalized(wanted) * std::min(glm::dot(velocity, Normalized(wanted)), 0.0f);
     body.SetVelocity({velocity.x, body.Velocity().y, velocity.z});
 

@@ -142,7 +142,7 @@ Vec3 DroneBehavior::AimAt(const EnemyController &enemy) const
 float DroneBehavior::YawTo(Vec3 from, Vec3 to)
 {
     const Vec3 way = Flat(to - from);
-    return SqrLength(way) < 1e-6f ? 0 : Degrees(std::atan2(way.z, way.x));
+    return SqrLength(way) < negligibleSqrLength ? 0 : Degrees(std::atan2(way.z, way.x));
 }
 
 void DroneBehavior::CacheRenderers(ItemController &item)

@@ -21,7 +21,7 @@ constexpr float reacquireInterval = 0.1f;
 
 bool IsZero(Vec3 way)
 {
-    return SqrLength(way) <= 1e-6f;
+    return SqrLength(way) <= negligibleSqrLength;
 }
 
 bool CanBePushed(const EnemyController &enemy)
