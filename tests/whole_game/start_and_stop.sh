@@ -49,3 +49,14 @@ for asset in icon.png art/sheets.json art/splash.sheet sounds/Cannon-2.wav sound
     expect_refusal "$asset" "${errors_only[@]}"
     mv "$work/whole" "$file"
 done
+
+echo "It names a manifest whose numbers are wild, at once and in one line"
+manifest=$work/prefix/share/gunwale/art/sheets.json
+cp "$manifest" "$work/whole"
+for damage in '.size[0] = -1' '.size[1] = 0 | .bytes = 0' '.size[0] = 2000000000' '.size[0] = -1520' \
+    '.size[1] = 2000000000' '.size[0] += 1' '.bytes = 3' 'del(.checksum)' '.size = "wide"' \
+    '.sprites[0].texels = [100000, 100000, 40, 40]' '.sprites[0].texels[2] = 0' '.sprites[0].size[0] = 0'; do
+    jq "map(if .name == \"splash\" then $damage else . end)" "$work/whole" >"$manifest"
+    expect_refusal "sheets.json: splash\\." "$gunwale"
+done
+mv "$work/whole" "$manifest"

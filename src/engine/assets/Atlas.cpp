@@ -1,78 +1,120 @@
 #include "engine/assets/Atlas.h"
 
+#include "engine/assets/DataValue.h"
 #include "engine/assets/SheetFormat.h"
 #include "engine/core/AssetError.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <limits>
 
 namespace gw
 {
 namespace
 {
-using nlohmann::json;
+// The highest code point.
+constexpr std::int64_t lastLetter = 0x10ffff;
 
 std::string currentFolder;
 const Atlas *current = nullptr;
 
-Vec2 PairAt(const json &numbers, std::size_t index = 0)
+float Number(const DataValue &value)
 {
-    return {numbers.at(index).get<float>(), numbers.at(index + 1).get<float>()};
+    float number = 0;
+    value.Read(number);
+    return number;
 }
 
-// The bake counts rows from the top.
-Area TextureArea(const json &entry, const Sheet &sheet)
+Vec2 PairAt(const DataValue &numbers)
 {
+    const std::vector<DataValue> pair = numbers.Elements(2);
+    return {Number(pair[0]), Number(pair[1])};
+}
+
+int Whole(const DataValue &value, int least, int most)
+{
+    return static_cast<int>(value.Whole(least, most));
+}
+
+// Where a picture lies on its sheet, which it must not leave. The bake counts rows from the top.
+Area TextureArea(const DataValue &entry, const Sheet &sheet)
+{
+    const std::vector<DataValue> texels = entry.At("texels").Elements(4);
+    const int left = Whole(texels[0], 0, sheet.width - 1);
+    const int top = Whole(texels[1], 0, sheet.height - 1);
+    const int width = Whole(texels[2], 1, sheet.width - left);
+    const int height = Whole(texels[3], 1, sheet.height - top);
     const Vec2 sheetSize(sheet.width, sheet.height);
-    const Vec2 topLeft = PairAt(entry.at("texels")) / sheetSize;
-    const Vec2 bottomRight = topLeft + PairAt(entry.at("texels"), 2) / sheetSize;
+    const Vec2 topLeft = Vec2(left, top) / sheetSize;
+    const Vec2 bottomRight = topLeft + Vec2(width, height) / sheetSize;
     return {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
-Sheet ReadSheet(const json &entry, const std::string &folder)
+Sheet ReadSheet(const DataValue &sheetEntry, const std::string &folder)
 {
-    const Int2 size = PairAt(entry.at("size"));
-    const Sheet sheet{folder + "/" + entry.at("name").get<std::string>() + sheet_format::extension, size.x,
-                      size.y, entry.at("checksum")};
+    const std::vector<DataValue> size = sheetEntry.At("size").Elements(2);
+    const int width = Whole(size[0], sheet_format::sideStep, sheet_format::largestSide);
+    const int height = Whole(size[1], sheet_format::sideStep, sheet_format::largestSide);
+    if (width % sheet_format::sideStep || height % sheet_format::sideStep)
+        sheetEntry.Fail("size", fmt::format("must be a multiple of {} each way", sheet_format::sideStep));
+    const Sheet sheet{
+        .file = folder + "/" + sheetEntry.At("name").Text() + sheet_format::extension,
+        .width = width,
+        .height = height,
+        .checksum = static_cast<std::uint32_t>(
+            sheetEntry.At("checksum").Whole(0, std::numeric_limits<std::uint32_t>::max())),
+        .bytes = static_cast<std::uint64_t>(sheetEntry.At("bytes").Whole(
+            std::int64_t(sheet_format::TableBytes(height)), std::numeric_limits<std::int64_t>::max()))};
 
     // A file cut short or replaced is refused now rather than when it is first drawn.
-    const std::uintmax_t bytes = entry.at("bytes");
     std::error_code missing;
     const std::uintmax_t found = std::filesystem::file_size(sheet.file, missing);
-    if (missing || found != bytes)
-        throw AssetError(sheet.file, missing ? "missing" : found < bytes ? "cut short" : "damaged");
+    if (missing || found != sheet.bytes)
+        throw AssetError(sheet.file, missing ? "missing" : found < sheet.bytes ? "cut short" : "damaged");
     return sheet;
 }
 
-SpriteRecord ReadSprite(const json &entry, const Sheet &sheet)
+SpriteRecord ReadSprite(const DataValue &entry, const Sheet &sheet)
 {
-    const Vec2 size = PairAt(entry.at("size"));
-    const Vec2 pivot = PairAt(entry.at("pivot"));
-    const json &border = entry.at("border");
-    SpriteRecord sprite{.name = entry.at("name"),
-                        .sheet = &sheet,
-                        .uv = TextureArea(entry, sheet),
-                        .opaque = entry.at("opaque"),
-                        .size = size,
-                        .pivot = {pivot.x / size.x, 1 - pivot.y / size.y},
-                        .border = {border.at(0), border.at(1), border.at(2), border.at(3)},
-                        .points = {}};
-    for (const json &point : entry.at("points"))
-        sprite.points.push_back(
-            {point.at(0), (PairAt(point, 1) - pivot) * Vec2(1, -1) / artUnitsPerWorldUnit});
+    const Vec2 size = PairAt(entry.At("size"));
+    if (size.x <= 0 || size.y <= 0)
+        entry.Fail("size", "must be more than 0 each way");
+    const Vec2 pivot = PairAt(entry.At("pivot"));
+    const std::vector<DataValue> border = entry.At("border").Elements(4);
+    bool opaque = false;
+    entry.At("opaque").Read(opaque);
+    SpriteRecord sprite{
+        .name = entry.At("name").Text(),
+        .sheet = &sheet,
+        .uv = TextureArea(entry, sheet),
+        .opaque = opaque,
+        .size = size,
+        .pivot = {pivot.x / size.x, 1 - pivot.y / size.y},
+        .border = {Number(border[0]), Number(border[1]), Number(border[2]), Number(border[3])},
+        .points = {}};
+    for (const DataValue &point : entry.At("points").Elements())
+    {
+        const std::vector<DataValue> parts = point.Elements(3);
+        const Vec2 at(Number(parts[1]), Number(parts[2]));
+        sprite.points.push_back({parts[0].Text(), (at - pivot) * Vec2(1, -1) / artUnitsPerWorldUnit});
+    }
     return sprite;
 }
 
-Glyph ReadGlyph(const json &entry, const Sheet &sheet)
+Glyph ReadGlyph(const DataValue &entry, const Sheet &sheet)
 {
-    Glyph glyph{.box = {PairAt(entry.at("box")), PairAt(entry.at("box"), 2)},
+    const std::vector<DataValue> box = entry.At("box").Elements(4);
+    Glyph glyph{.box = {{Number(box[0]), Number(box[1])}, {Number(box[2]), Number(box[3])}},
                 .uv = TextureArea(entry, sheet),
-                .advance = entry.at("advance"),
-                .ascent = entry.at("ascent"),
+                .advance = Number(entry.At("advance")),
+                .ascent = Number(entry.At("ascent")),
                 .kerning = {}};
-    for (const json &pair : entry.at("kerning"))
-        glyph.kerning[pair.at(0).get<int>()] = pair.at(1);
+    for (const DataValue &pair : entry.At("kerning").Elements())
+    {
+        const std::vector<DataValue> parts = pair.Elements(2);
+        glyph.kerning[static_cast<char32_t>(parts[0].Whole(0, lastLetter))] = Number(parts[1]);
+    }
     return glyph;
 }
 } // namespace
@@ -80,33 +122,31 @@ Glyph ReadGlyph(const json &entry, const Sheet &sheet)
 Atlas::Atlas(const std::string &folder)
 {
     const std::string file = folder + "/" + sheet_format::manifest;
-    std::ifstream manifest(file);
-    if (!manifest)
+    if (!std::filesystem::exists(file))
         throw AssetError(file, "missing");
-    try
-    {
-        Read(folder, manifest);
-    }
-    catch (const json::exception &fault)
-    {
-        throw AssetError(file, fault.what());
-    }
+    Read(folder, DataValue::Parse(file));
     _blank = FindSprite(sheet_format::blankSprite);
     if (!_blank || !_font.glyphs.contains('?'))
         throw AssetError(file, "incomplete");
 }
 
-void Atlas::Read(const std::string &folder, std::istream &manifest)
+void Atlas::Read(const std::string &folder, const DataValue &manifest)
 {
-    for (const json &entry : json::parse(manifest))
+    for (const DataValue &entry : manifest.Elements())
     {
-        const Sheet &sheet = _sheets.emplace_back(ReadSheet(entry, folder));
-        for (const json &sprite : entry.at("sprites"))
-            _sprites.emplace(sprite.at("name"), ReadSprite(sprite, sheet));
-        for (const json &glyph : entry.at("glyphs"))
+        // Messages name the sheet rather than its place in the list.
+        const DataValue sheetEntry = entry.Called(entry.At("name").Text());
+        const Sheet &sheet = _sheets.emplace_back(ReadSheet(sheetEntry, folder));
+        for (const DataValue &sprite : sheetEntry.At("sprites").Elements())
+        {
+            SpriteRecord record = ReadSprite(sprite, sheet);
+            _sprites.emplace(record.name, std::move(record));
+        }
+        for (const DataValue &glyph : sheetEntry.At("glyphs").Elements())
         {
             _font.sheet = &sheet;
-            _font.glyphs.emplace(glyph.at("letter").get<int>(), ReadGlyph(glyph, sheet));
+            _font.glyphs.emplace(static_cast<char32_t>(glyph.At("letter").Whole(0, lastLetter)),
+                                 ReadGlyph(glyph, sheet));
         }
     }
 }

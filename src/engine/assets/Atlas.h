@@ -9,6 +9,8 @@
 
 namespace gw
 {
+class DataValue;
+
 // The manifest of the baked art: every sheet, sprite and letter, but no texels.
 class Atlas
 {
@@ -29,7 +31,7 @@ public:
     const Font &GetFont() const { return _font; }
 
 private:
-    void Read(const std::string &folder, std::istream &manifest);
+    void Read(const std::string &folder, const DataValue &manifest);
 
     std::deque<Sheet> _sheets;
     std::map<std::string, SpriteRecord, std::less<>> _sprites;

@@ -68,6 +68,19 @@ std::optional<DataValue> DataValue::Member(std::string_view name) const
     return DataValue(_document, *member, PathOf(name));
 }
 
+DataValue DataValue::At(std::string_view name) const
+{
+    std::optional<DataValue> member = Member(name);
+    if (!member)
+        Fail(name, "is missing");
+    return *std::move(member);
+}
+
+DataValue DataValue::Called(std::string name) const
+{
+    return {_document, *_json, std::move(name)};
+}
+
 std::vector<std::string> DataValue::MemberNames() const
 {
     Expect(_json->is_object(), "an object");
@@ -125,6 +138,19 @@ void DataValue::Read(float &value) const
     Expect(_json->is_number() && std::abs(_json->get<double>()) <= std::numeric_limits<float>::max(),
            "a number");
     value = _json->get<float>();
+}
+
+std::int64_t DataValue::Whole(std::int64_t least, std::int64_t most) const
+{
+    // An unsigned number too large for the signed type would wrap into the range.
+    const bool inRange = _json->is_number_unsigned()
+                             ? _json->get<std::uint64_t>() <= std::uint64_t(most)
+                             : _json->is_number_integer() && _json->get<std::int64_t>() <= most;
+    Expect(inRange && _json->get<std::int64_t>() >= least,
+           most == std::numeric_limits<std::int64_t>::max()
+               ? fmt::format("a whole number of at least {}", least)
+               : fmt::format("a whole number from {} to {}", least, most));
+    return _json->get<std::int64_t>();
 }
 
 void DataValue::Read(Int2 &value) const

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -23,6 +24,10 @@ public:
     [[noreturn]] void Fail(std::string_view member, const std::string &problem) const;
 
     std::optional<DataValue> Member(std::string_view name) const;
+    // A member that must be there.
+    DataValue At(std::string_view name) const;
+    // The same value, known in messages by this name rather than by where it stands.
+    DataValue Called(std::string name) const;
     std::vector<std::string> MemberNames() const;
     std::vector<DataValue> Elements() const;
     std::vector<DataValue> Elements(std::size_t count) const;
@@ -33,6 +38,8 @@ public:
     void Read(bool &value) const;
     void Read(int &value) const;
     void Read(float &value) const;
+    // A whole number that the reader sizes or places things by, so it must lie in the range given.
+    std::int64_t Whole(std::int64_t least, std::int64_t most) const;
     void Read(std::string &value) const { value = Text(); }
     void Read(Int2 &value) const;  // [x, y]
     void Read(Color &value) const; // [r, g, b, a]

@@ -20,6 +20,10 @@ constexpr const char *mainSheet = "main";
 constexpr const char *blankSprite = "blank";
 constexpr int levels = 4;
 constexpr int stripRows = 32;
+// A sheet's sides are a multiple of this, so that every mipmap halves the one before exactly.
+constexpr int sideStep = 1 << (levels - 1);
+// The largest side of a sheet, which every driver the game runs on can take.
+constexpr int largestSide = 4096;
 
 // How many strips a sheet of this height is stored as, over all its mipmaps.
 constexpr int StripCount(int height)
@@ -28,6 +32,12 @@ constexpr int StripCount(int height)
     for (int level = 0; level < levels; ++level)
         strips += ((height >> level) + stripRows - 1) / stripRows;
     return strips;
+}
+
+// The bytes of the table of strip sizes at the start of a sheet's file.
+constexpr std::uint64_t TableBytes(int height)
+{
+    return 4 * std::uint64_t(StripCount(height));
 }
 
 // The sum of all of a sheet's texels, by which a damaged file is told.

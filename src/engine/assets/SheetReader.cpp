@@ -128,36 +128,41 @@ const SheetStrip *SheetReader::Next()
     return &stored.strip;
 }
 
-// Also tells a cut-short file by its size, which a damaged table cannot hide.
+// A file of the wrong size is cut short or replaced; in one of the right size, a table of strips that does
+// not add up to it is damaged.
 void SheetReader::ReadTable(std::ifstream &file)
 {
-    std::vector<unsigned char> table(4 * sheet_format::StripCount(_sheet.height));
-    if (!file.read(reinterpret_cast<char *>(table.data()), static_cast<std::streamsize>(table.size())))
+    file.seekg(0, std::ios::end);
+    const auto size = static_cast<std::uint64_t>(file.tellg());
+    if (size != _sheet.bytes)
+        throw AssetError(_sheet.file, size < _sheet.bytes ? cutShort : damaged);
+
+    std::vector<unsigned char> table(sheet_format::TableBytes(_sheet.height));
+    if (!file.seekg(0).read(reinterpret_cast<char *>(table.data()),
+                            static_cast<std::streamsize>(table.size())))
         throw AssetError(_sheet.file, cutShort);
 
-    std::streamoff offset = static_cast<std::streamoff>(table.size());
-    const unsigned char *size = table.data();
+    std::uint64_t offset = table.size();
+    const unsigned char *entry = table.data();
     for (int level = 0; level < sheet_format::levels; ++level)
     {
         const int width = _sheet.width >> level;
         const int height = _sheet.height >> level;
-        for (int row = 0; row < height; row += sheet_format::stripRows, size += 4)
+        for (int row = 0; row < height; row += sheet_format::stripRows, entry += 4)
         {
-            const std::size_t bytes = size[0] | size[1] << 8 | size[2] << 16 | std::size_t(size[3]) << 24;
+            const std::size_t bytes = entry[0] | entry[1] << 8 | entry[2] << 16 | std::size_t(entry[3]) << 24;
             _strips.push_back({.strip = {.level = level,
                                          .row = row,
                                          .width = width,
                                          .rows = std::min(sheet_format::stripRows, height - row),
                                          .texels = nullptr},
-                               .offset = offset,
+                               .offset = static_cast<std::streamoff>(offset),
                                .bytes = bytes});
-            offset += static_cast<std::streamoff>(bytes);
+            offset += bytes;
         }
     }
-
-    file.seekg(0, std::ios::end);
-    if (file.tellg() != offset)
-        throw AssetError(_sheet.file, file.tellg() < offset ? cutShort : damaged);
+    if (offset != size)
+        throw AssetError(_sheet.file, damaged);
 }
 
 void SheetReader::FreeDecompressor::operator()(libdeflate_decompressor *decompressor) const

@@ -6,6 +6,7 @@
 #include "support/DrawingTest.h"
 
 #include <libdeflate.h>
+#include <nlohmann/json.hpp>
 
 namespace gw
 {
@@ -162,8 +163,9 @@ TEST_F(ArtBake, ASheetCutShortOrDamagedIsRefusedByName)
           {whole.substr(0, 2), "cut short"},
           {flipped(whole.size() / 2), "damaged"},
           {whole + '\0', "damaged"},
-          // A strip's size in the table, which may say more or less than is there.
-          {flipped(1), ""}})
+          // A strip's size in the table, which then says more or less than is there.
+          {flipped(1), "damaged"},
+          {flipped(5), "damaged"}})
     {
         folder.Write("out/main.sheet", bytes);
         const auto read = [&sheet] {
@@ -218,7 +220,8 @@ protected:
         return {.file = (folder.Path() / "hand.sheet").string(),
                 .width = side,
                 .height = side,
-                .checksum = checksum};
+                .checksum = checksum,
+                .bytes = bytes.size()};
     }
 
     TemporaryFolder folder;
@@ -287,6 +290,83 @@ TEST_F(ArtBake, DamagedOutputIsNamedWhenItIsLoaded)
         folder.Write("out/sheets.json", manifest);
         EXPECT_THAT([this] { Load(); }, failsOn("sheets.json"));
     }
+}
+// Every number of the manifest that sizes memory or places a picture is checked before it is used, so a
+// damaged manifest is refused by name at start-up instead of bringing the game down when a sheet is drawn.
+TEST_F(ArtBake, ADamagedManifestIsRefusedNamingTheSheetAndTheField)
+{
+    Draw("hull", R"(viewBox="0 0 8 8")");
+    ASSERT_TRUE(Bake());
+    const nlohmann::json whole = nlohmann::json::parse(folder.Read("out/sheets.json"));
+    ASSERT_EQ(whole.at(0).at("name"), "main");
+    const int width = whole[0]["size"][0];
+    const int height = whole[0]["size"][1];
+
+    using Edit = std::function<void(nlohmann::json &)>;
+    const auto set = [](std::string pointer, nlohmann::json value) -> Edit {
+        return [=](nlohmann::json &sheet) { sheet[nlohmann::json::json_pointer(pointer)] = value; };
+    };
+    const auto drop = [](std::string member) -> Edit {
+        return [=](nlohmann::json &sheet) { sheet.erase(member); };
+    };
+    const struct
+    {
+        Edit edit;
+        const char *problem;
+    } cases[] = {
+        {set("/size/0", -1), "size[0]: must be a whole number from 8 to 4096"},
+        {[](nlohmann::json &sheet) {
+             sheet["size"][1] = 0;
+             sheet["bytes"] = 0;
+         },
+         "size[1]"},
+        {set("/size/0", 2'000'000'000), "size[0]"},
+        {set("/size/0", -1520), "size[0]"},
+        {set("/size/1", 2'000'000'000), "size[1]"},
+        {set("/size/0", 4104), "size[0]"},
+        {set("/size/0", width + 1), "size: must be a multiple of 8"},
+        {set("/size/0", 64.5), "size[0]"},
+        {set("/size/0", "64"), "size[0]"},
+        {set("/size", nlohmann::json::array({width})), "size: must be a list of 2"},
+        {drop("size"), "size: is missing"},
+        {drop("checksum"), "checksum: is missing"},
+        {set("/checksum", -1), "checksum"},
+        {set("/checksum", 1LL << 32), "checksum"},
+        {set("/bytes", 3), "bytes: must be a whole number of at least"},
+        {set("/bytes", "many"), "bytes"},
+        {set("/sprites/0/texels/0", 1'000'000), "sprites[0].texels[0]"},
+        {set("/sprites/0/texels/1", -4), "sprites[0].texels[1]"},
+        {set("/sprites/0/texels/2", 0), "sprites[0].texels[2]"},
+        {set("/sprites/0/texels/3", height + 1), "sprites[0].texels[3]"},
+        {set("/sprites/0/texels/2", 1e30), "sprites[0].texels[2]"},
+        {set("/sprites/0/size/1", 0), "sprites[0].size: must be more than 0"},
+        {set("/sprites/0/pivot", nlohmann::json::array({1, "middle"})),
+         "sprites[0].pivot[1]: must be a number"},
+        {set("/sprites/0/points", nlohmann::json::array({nlohmann::json::array({"tip", 1})})),
+         "sprites[0].points[0]: must be a list of 3"},
+        {drop("sprites"), "sprites: is missing"},
+        {set("/glyphs/0/texels/0", width), "glyphs[0].texels[0]"},
+        {set("/glyphs/0/letter", -5), "glyphs[0].letter"},
+        {set("/glyphs/0/kerning", nlohmann::json::array({nlohmann::json::array({"A", 0.1})})),
+         "glyphs[0].kerning[0][0]"},
+        {set("/glyphs", nlohmann::json::object()), "glyphs: must be a list"},
+    };
+    for (const auto &[edit, problem] : cases)
+    {
+        nlohmann::json damaged = whole;
+        edit(damaged[0]);
+        folder.Write("out/sheets.json", damaged.dump());
+        EXPECT_THAT([this] { Load(); },
+                    ThrowsMessage<AssetError>(AllOf(HasSubstr("sheets.json: main."), HasSubstr(problem))))
+            << damaged[0].dump().substr(0, 200);
+    }
+
+    // Without its name, a sheet is known by its place.
+    nlohmann::json nameless = whole;
+    nameless[0].erase("name");
+    folder.Write("out/sheets.json", nameless.dump());
+    EXPECT_THAT([this] { Load(); },
+                ThrowsMessage<AssetError>(HasSubstr("sheets.json: [0].name: is missing")));
 }
 } // namespace
 } // namespace gw

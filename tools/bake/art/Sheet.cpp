@@ -16,9 +16,9 @@ namespace
 
 // Pieces are packed in blocks of one texel of the smallest mipmap, with half a block of gutter all round:
 // just enough that filtering never reaches a neighbour at any level.
-constexpr int block = 1 << (sheet_format::levels - 1);
+constexpr int block = sheet_format::sideStep;
 constexpr int gutter = block / 2;
-constexpr int largestSide = 4096 / block;
+constexpr int largestSideInBlocks = sheet_format::largestSide / block;
 
 struct Layout
 {
@@ -44,7 +44,7 @@ std::optional<Layout> PackAtWidth(const std::vector<Piece> &pieces, int width)
 
     stbrp_context packer;
     std::vector<stbrp_node> skyline(width);
-    stbrp_init_target(&packer, width, largestSide, skyline.data(), width);
+    stbrp_init_target(&packer, width, largestSideInBlocks, skyline.data(), width);
     if (!stbrp_pack_rects(&packer, layout.cells.data(), static_cast<int>(layout.cells.size())))
         return std::nullopt;
 
@@ -60,7 +60,7 @@ std::optional<Layout> SmallestLayout(const std::vector<Piece> &pieces)
 {
     constexpr int widthStep = 16;
     std::optional<Layout> best;
-    for (int width = widthStep; width <= largestSide; width += widthStep)
+    for (int width = widthStep; width <= largestSideInBlocks; width += widthStep)
     {
         std::optional<Layout> layout = PackAtWidth(pieces, width);
         if (layout && (!best || layout->width * layout->height < best->width * best->height))
