@@ -118,6 +118,9 @@ public:
     bool torpedoPositionedBehind = false;
     std::vector<Vec3> customPath;
     std::size_t customPathIndex = 0;
+    // How near the torpedo boat has come to the next point of its route, and when it last came a cell nearer.
+    float torpedoClosestToNode = 0;
+    double torpedoCloserAt = 0;
 
     FighterJetPhase jetPhase = FighterJetPhase::Diving;
     Vec3 jetDiveTarget{0};

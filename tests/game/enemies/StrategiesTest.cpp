@@ -89,29 +89,39 @@ TEST_F(Strategies, ATorpedoBoatGoesRoundTheShipFromAnySideAndFiresFromAstern)
 }
 
 // Boats that fire from range jostle one another on the way and where they wait, and must never be pushed onto
-// the hull. Corners cut wide make the crowding worse.
+// the hull, nor kept from firing. Corners cut wide make the crowding worse. Each seed starts the packs in
+// other places; on the second, two torpedo boats of a pack once pressed for ever on a firing point that a
+// third held.
 TEST_F(Strategies, PacksOfBoatsThatFireFromRangeNeverTouchTheHull)
 {
-    StrategyOf<TorpedoBoatStrategySO>("torpedo_boat").arriveThreshold = 1.7f;
-    StartCalmBattle();
-    for (const std::string kind : {"torpedo_boat", "gunboat"})
-        for (int approach = 0; approach < 16; ++approach)
-        {
-            SCOPED_TRACE(kind + " approach " + std::to_string(approach));
-            const auto side = approach % 2 ? EnemySpawnPosition::Right : EnemySpawnPosition::Left;
-            const double spawnedAt = Clock::Now();
-            std::vector<Ref<EnemyController>> pack;
-            for (int boat = 0; boat < 4; ++boat)
-                pack.push_back(Worlds().SpawnEnemy(Kind(kind), side, StartLevel::Level2));
-            StepSeconds(20);
-            for (const Ref<EnemyController> &boat : pack)
+    for (const std::uint64_t seed : {1, 2})
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        platform.seed = seed;
+        Relaunch();
+        StrategyOf<TorpedoBoatStrategySO>("torpedo_boat").arriveThreshold = 1.7f;
+        StartCalmBattle();
+        for (const std::string kind : {"torpedo_boat", "gunboat"})
+            for (int approach = 0; approach < 16; ++approach)
             {
-                ASSERT_TRUE(boat) << "it ran into the ship";
-                EXPECT_GT(boat->NextFireTime(), spawnedAt) << "it never fired";
-                boat->Die();
+                SCOPED_TRACE(kind + " approach " + std::to_string(approach));
+                // So many packs would sink even this hull, and a lost run stops every boat.
+                Ship().Health = fullHull;
+                const auto side = approach % 2 ? EnemySpawnPosition::Right : EnemySpawnPosition::Left;
+                const double spawnedAt = Clock::Now();
+                std::vector<Ref<EnemyController>> pack;
+                for (int boat = 0; boat < 4; ++boat)
+                    pack.push_back(Worlds().SpawnEnemy(Kind(kind), side, StartLevel::Level2));
+                StepSeconds(20);
+                for (const Ref<EnemyController> &boat : pack)
+                {
+                    ASSERT_TRUE(boat) << "it ran into the ship";
+                    EXPECT_GT(boat->NextFireTime(), spawnedAt) << "it never fired";
+                    boat->Die();
+                }
+                StepSeconds(1);
             }
-            StepSeconds(1);
-        }
+    }
 }
 
 TEST_F(Strategies, ACarrierLaunchesFirstLevelDronesFromItsHangarsInTurn)

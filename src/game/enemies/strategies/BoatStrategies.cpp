@@ -1,5 +1,6 @@
 #include "game/enemies/strategies/BoatStrategies.h"
 
+#include "engine/core/Clock.h"
 #include "game/config/RecordReader.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/HeavyCruiserShellProjectile.h"
@@ -8,6 +9,8 @@
 #include "game/navigation/Pathfinding.h"
 #include "game/run/WorldManager.h"
 #include "game/ship/PlayerShipController.h"
+
+#include <limits>
 
 namespace gw
 {
@@ -33,6 +36,28 @@ std::vector<Vec3> RouteClearOfShip(const EnemyController &boat, Vec3 goal)
     std::vector<Vec3> route = Pathfinding::Instance()->FindPath(boat.GetNode().Position(), goal);
     navigation.Release(closed);
     return route;
+}
+
+// Starts the watch on the boat's headway toward the next point of its route.
+void MakeFor(EnemyController &boat)
+{
+    boat.torpedoClosestToNode = std::numeric_limits<float>::max();
+    boat.torpedoCloserAt = Clock::Now();
+}
+
+// A boat of a pack can be shoved past a point of its route, or held off the firing point by one that waits
+// there already, and pressing on for that point would keep it from firing for good. True once it has not come
+// a cell nearer the point for a while.
+bool HasStalled(EnemyController &boat, Vec3 node)
+{
+    constexpr float stallSeconds = 2;
+    const float distance = Length(Flat(node - boat.GetNode().Position()));
+    if (distance < boat.torpedoClosestToNode - GridManager::Instance()->Grid().CellSize())
+    {
+        boat.torpedoClosestToNode = distance;
+        boat.torpedoCloserAt = Clock::Now();
+    }
+    return Clock::Now() - boat.torpedoCloserAt >= stallSeconds;
 }
 } // namespace
 
@@ -72,6 +97,7 @@ void TorpedoBoatStrategySO::Enter(EnemyController &enemy)
     const Node &ship = *enemy.playerShip;
     enemy.torpedoPositionedBehind = false;
     enemy.customPathIndex = 0;
+    MakeFor(enemy);
     enemy.customPath = RouteClearOfShip(enemy, ship.Position() - ship.Forward() * backOffset);
 }
 
@@ -83,7 +109,13 @@ void TorpedoBoatStrategySO::Execute(EnemyController &enemy)
         const Vec3 node = enemy.customPath[enemy.customPathIndex];
         enemy.Helm().SailClearOfHull(enemy.HeadingTo(node).value_or(enemy.GetNode().Rotation()));
         if (Length(Flat(node - enemy.GetNode().Position())) < arriveThreshold)
+        {
             ++enemy.customPathIndex;
+            MakeFor(enemy);
+        }
+        // Stalled, it fires from where it is, as one without a route does.
+        else if (HasStalled(enemy, node))
+            enemy.customPath.clear();
         return;
     }
     enemy.torpedoPositionedBehind = true;
