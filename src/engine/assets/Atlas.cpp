@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -81,18 +82,23 @@ SpriteRecord ReadSprite(const DataValue &entry, const Sheet &sheet)
     if (size.x <= 0 || size.y <= 0)
         entry.Fail("size", "must be more than 0 each way");
     const Vec2 pivot = PairAt(entry.At("pivot"));
-    const std::vector<DataValue> border = entry.At("border").Elements(4);
+    const std::vector<DataValue> borderParts = entry.At("border").Elements(4);
+    const SpriteBorder border{Number(borderParts[0]), Number(borderParts[1]), Number(borderParts[2]),
+                              Number(borderParts[3])};
+    // The rim of a nine-slice picture lies inside it.
+    if (std::min({border.left, border.top, border.right, border.bottom}) < 0 ||
+        border.left + border.right > size.x || border.top + border.bottom > size.y)
+        entry.Fail("border", "must lie inside the picture");
     bool opaque = false;
     entry.At("opaque").Read(opaque);
-    SpriteRecord sprite{
-        .name = entry.At("name").Text(),
-        .sheet = &sheet,
-        .uv = TextureArea(entry, sheet),
-        .opaque = opaque,
-        .size = size,
-        .pivot = {pivot.x / size.x, 1 - pivot.y / size.y},
-        .border = {Number(border[0]), Number(border[1]), Number(border[2]), Number(border[3])},
-        .points = {}};
+    SpriteRecord sprite{.name = entry.At("name").Text(),
+                        .sheet = &sheet,
+                        .uv = TextureArea(entry, sheet),
+                        .opaque = opaque,
+                        .size = size,
+                        .pivot = {pivot.x / size.x, 1 - pivot.y / size.y},
+                        .border = border,
+                        .points = {}};
     for (const DataValue &point : entry.At("points").Elements())
     {
         const std::vector<DataValue> parts = point.Elements(3);

@@ -340,6 +340,8 @@ TEST_F(ArtBake, ADamagedManifestIsRefusedNamingTheSheetAndTheField)
         {set("/sprites/0/texels/3", height + 1), "sprites[0].texels[3]"},
         {set("/sprites/0/texels/2", 1e30), "sprites[0].texels[2]"},
         {set("/sprites/0/size/1", 0), "sprites[0].size: must be more than 0"},
+        {set("/sprites/0/border/2", -1), "sprites[0].border: must lie inside the picture"},
+        {set("/sprites/0/border/0", 1e6), "sprites[0].border: must lie inside the picture"},
         {set("/sprites/0/pivot", nlohmann::json::array({1, "middle"})),
          "sprites[0].pivot[1]: must be a number"},
         {set("/sprites/0/points", nlohmann::json::array({nlohmann::json::array({"tip", 1})})),
