@@ -6,6 +6,7 @@
 #include "game/tutorial/FTUEMetaManager.h"
 #include "playtest/Commands.h"
 #include "playtest/Logbook.h"
+#include "playtest/TorpedoWatch.h"
 
 #include <fmt/format.h>
 
@@ -44,8 +45,12 @@ void PlayCampaign(const Options &options, Report &report)
 {
     const auto began = std::chrono::steady_clock::now();
     Logbook logbook;
+    TorpedoWatch torpedoes;
     Session session(options.seed);
-    session.afterFrame = [&] { logbook.Watch(); };
+    session.afterFrame = [&] {
+        logbook.Watch();
+        torpedoes.Watch();
+    };
     const int allWorlds = static_cast<int>(GameConfig::Current().worlds.Count());
     const int worlds = std::min(options.worlds.value_or(allWorlds), allWorlds);
 
@@ -62,6 +67,11 @@ void PlayCampaign(const Options &options, Report &report)
         Report &perMinute = report["meta_gold_per_minute_by_world"] = Report::array();
         for (const std::optional<double> figure : logbook.MetaGoldPerMinuteByWorld(allWorlds))
             perMinute.push_back(figure ? Report(Tenths(*figure)) : Report());
+        Report &volleys = report["torpedo_volleys"] = Report::object();
+        for (const auto &[kind, sides] : torpedoes.Volleys())
+            volleys[kind] = {{"astern", sides[TorpedoWatch::Astern]},
+                             {"abeam", sides[TorpedoWatch::Abeam]},
+                             {"ahead", sides[TorpedoWatch::Ahead]}};
         report["game_s"] = Tenths(Clock::Now());
         report["wall_s"] =
             Tenths(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());

@@ -118,8 +118,8 @@ public:
     bool torpedoPositionedBehind = false;
     std::vector<Vec3> customPath;
     std::size_t customPathIndex = 0;
-    // How near the torpedo boat has come to the next point of its route, and when it last came a cell nearer.
-    float torpedoClosestToNode = 0;
+    // The least way that the torpedo boat has had left along its route, and when it last came a cell nearer.
+    float torpedoLeastWayLeft = 0;
     double torpedoCloserAt = 0;
 
     FighterJetPhase jetPhase = FighterJetPhase::Diving;

@@ -88,13 +88,42 @@ TEST_F(Strategies, ATorpedoBoatGoesRoundTheShipFromAnySideAndFiresFromAstern)
     }
 }
 
+// A big torpedo boat turns slowly and takes a while to find its way through boats that wait ahead of the
+// ship, which is no reason to give its route up and fire from there.
+TEST_F(Strategies, ASlowTorpedoBoatHeldUpByACrowdAheadStillFiresFromAstern)
+{
+    LevelData &slow = Kind("torpedo_boat").levels[0];
+    slow.moveSpeed = 3.2f;
+    slow.turnSpeed = 140;
+    StartCalmBattle();
+    for (const float x : {-2.f, 0.f, 2.f, 4.f})
+        Spawn("gunboat", {x, 0, 9});
+    const auto boat = Spawn("torpedo_boat", {1, 0, 12});
+    boat->GetNode().SetRotation(LookAlong(axis::forward));
+    std::vector<Vec3> firedFrom;
+    double fired = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (boat && boat->NextFireTime() > fired)
+            {
+                fired = boat->NextFireTime();
+                firedFrom.push_back(FromShip(boat));
+            }
+            return firedFrom.size() >= 2;
+        },
+        40));
+    ASSERT_FALSE(firedFrom.empty()) << "it never fired";
+    for (const Vec3 at : firedFrom)
+        EXPECT_THAT(at, IsNear({0, 0, -8}, 2.5f));
+}
+
 // Boats that fire from range jostle one another on the way and where they wait, and must never be pushed onto
-// the hull, nor kept from firing. Corners cut wide make the crowding worse. Each seed starts the packs in
-// other places; on the second, two torpedo boats of a pack once pressed for ever on a firing point that a
-// third held.
+// the hull, nor kept from firing for good. Corners cut wide make the crowding worse. Each seed starts the
+// packs in other places; on the second, torpedo boats of a pack are held off the firing point by one that
+// waits there already, and fire only because they give their routes up.
 TEST_F(Strategies, PacksOfBoatsThatFireFromRangeNeverTouchTheHull)
 {
-    for (const std::uint64_t seed : {1, 2})
+    for (const std::uint64_t seed : {1, 11})
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
         platform.seed = seed;
@@ -112,7 +141,7 @@ TEST_F(Strategies, PacksOfBoatsThatFireFromRangeNeverTouchTheHull)
                 std::vector<Ref<EnemyController>> pack;
                 for (int boat = 0; boat < 4; ++boat)
                     pack.push_back(Worlds().SpawnEnemy(Kind(kind), side, StartLevel::Level2));
-                StepSeconds(20);
+                StepSeconds(30);
                 for (const Ref<EnemyController> &boat : pack)
                 {
                     ASSERT_TRUE(boat) << "it ran into the ship";

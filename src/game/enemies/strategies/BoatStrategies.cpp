@@ -38,26 +38,39 @@ std::vector<Vec3> RouteClearOfShip(const EnemyController &boat, Vec3 goal)
     return route;
 }
 
-// Starts the watch on the boat's headway toward the next point of its route.
+// How far the boat still has to sail along its route: to the next point, and on through the rest.
+float WayLeft(const EnemyController &boat)
+{
+    const std::vector<Vec3> &route = boat.customPath;
+    float way = Length(Flat(route[boat.customPathIndex] - boat.GetNode().Position()));
+    for (std::size_t next = boat.customPathIndex + 1; next < route.size(); ++next)
+        way += Length(Flat(route[next] - route[next - 1]));
+    return way;
+}
+
+// Starts the watch on the boat's headway along its route.
 void MakeFor(EnemyController &boat)
 {
-    boat.torpedoClosestToNode = std::numeric_limits<float>::max();
+    boat.torpedoLeastWayLeft = std::numeric_limits<float>::max();
     boat.torpedoCloserAt = Clock::Now();
 }
 
-// A boat of a pack can be shoved past a point of its route, or held off the firing point by one that waits
-// there already, and pressing on for that point would keep it from firing for good. True once it has not come
-// a cell nearer the point for a while.
-bool HasStalled(EnemyController &boat, Vec3 node)
+// A boat of a pack can be held off the firing point by one that waits there already, and pressing on for it
+// would keep it from firing for good. But a boat also gets no nearer while it turns, or while it works its
+// way through a crowd, and that one does get through: the more slowly a kind turns, the longer it takes, up
+// to five of its full turns. True once the boat has not come a cell nearer the end of its route for longer.
+bool IsHeldOff(EnemyController &boat)
 {
-    constexpr float stallSeconds = 2;
-    const float distance = Length(Flat(node - boat.GetNode().Position()));
-    if (distance < boat.torpedoClosestToNode - GridManager::Instance()->Grid().CellSize())
+    constexpr float patienceInTurns = 6;
+    constexpr float slowestTurn = 1; // degrees a second, so that a kind that hardly turns is still let go
+    const float way = WayLeft(boat);
+    if (way < boat.torpedoLeastWayLeft - GridManager::Instance()->Grid().CellSize())
     {
-        boat.torpedoClosestToNode = distance;
+        boat.torpedoLeastWayLeft = way;
         boat.torpedoCloserAt = Clock::Now();
     }
-    return Clock::Now() - boat.torpedoCloserAt >= stallSeconds;
+    return Clock::Now() - boat.torpedoCloserAt >=
+           patienceInTurns * 360 / std::max(boat.TurnSpeed(), slowestTurn);
 }
 } // namespace
 
@@ -109,12 +122,9 @@ void TorpedoBoatStrategySO::Execute(EnemyController &enemy)
         const Vec3 node = enemy.customPath[enemy.customPathIndex];
         enemy.Helm().SailClearOfHull(enemy.HeadingTo(node).value_or(enemy.GetNode().Rotation()));
         if (Length(Flat(node - enemy.GetNode().Position())) < arriveThreshold)
-        {
             ++enemy.customPathIndex;
-            MakeFor(enemy);
-        }
-        // Stalled, it fires from where it is, as one without a route does.
-        else if (HasStalled(enemy, node))
+        // Held off, it fires from where it is, as one without a route does.
+        else if (IsHeldOff(enemy))
             enemy.customPath.clear();
         return;
     }
