@@ -2,6 +2,7 @@
 
 #include "engine/assets/DataValue.h"
 #include "engine/assets/SheetFormat.h"
+#include "engine/assets/SheetReader.h"
 #include "engine/core/AssetError.h"
 
 #include <fmt/format.h>
@@ -59,14 +60,15 @@ Sheet ReadSheet(const DataValue &sheetEntry, const std::string &folder)
     const int height = Whole(size[1], sheet_format::sideStep, sheet_format::largestSide);
     if (width % sheet_format::sideStep || height % sheet_format::sideStep)
         sheetEntry.Fail("size", fmt::format("must be a multiple of {} each way", sheet_format::sideStep));
-    const Sheet sheet{
-        .file = folder + "/" + sheetEntry.At("name").Text() + sheet_format::extension,
-        .width = width,
-        .height = height,
-        .checksum = static_cast<std::uint32_t>(
-            sheetEntry.At("checksum").Whole(0, std::numeric_limits<std::uint32_t>::max())),
-        .bytes = static_cast<std::uint64_t>(sheetEntry.At("bytes").Whole(
-            std::int64_t(sheet_format::TableBytes(height)), std::numeric_limits<std::int64_t>::max()))};
+    // Each strip is stored in no more than the compressor's bound for its texels.
+    const auto largestFile = std::int64_t(SheetReader::LargestFile(width, height));
+    const Sheet sheet{.file = folder + "/" + sheetEntry.At("name").Text() + sheet_format::extension,
+                      .width = width,
+                      .height = height,
+                      .checksum = static_cast<std::uint32_t>(
+                          sheetEntry.At("checksum").Whole(0, std::numeric_limits<std::uint32_t>::max())),
+                      .bytes = static_cast<std::uint64_t>(sheetEntry.At("bytes").Whole(
+                          std::int64_t(sheet_format::TableBytes(height)), largestFile))};
 
     // A file cut short or replaced is refused now rather than when it is first drawn.
     std::error_code missing;
@@ -79,8 +81,9 @@ Sheet ReadSheet(const DataValue &sheetEntry, const std::string &folder)
 SpriteRecord ReadSprite(const DataValue &entry, const Sheet &sheet)
 {
     const Vec2 size = PairAt(entry.At("size"));
-    if (size.x <= 0 || size.y <= 0)
-        entry.Fail("size", "must be more than 0 each way");
+    if (!(std::min(size.x, size.y) >= sheet_format::smallestSpriteSide))
+        entry.Fail("size",
+                   fmt::format("must be at least {} art unit each way", sheet_format::smallestSpriteSide));
     const Vec2 pivot = PairAt(entry.At("pivot"));
     const std::vector<DataValue> borderParts = entry.At("border").Elements(4);
     const SpriteBorder border{Number(borderParts[0]), Number(borderParts[1]), Number(borderParts[2]),
@@ -125,15 +128,14 @@ Glyph ReadGlyph(const DataValue &entry, const Sheet &sheet)
 }
 } // namespace
 
-Atlas::Atlas(const std::string &folder)
+Atlas::Atlas(const std::string &folder) : _file(folder + "/" + sheet_format::manifest)
 {
-    const std::string file = folder + "/" + sheet_format::manifest;
-    if (!std::filesystem::exists(file))
-        throw AssetError(file, "missing");
-    Read(folder, DataValue::Parse(file));
+    if (!std::filesystem::exists(_file))
+        throw AssetError(_file, "missing");
+    Read(folder, DataValue::Parse(_file));
     _blank = FindSprite(sheet_format::blankSprite);
     if (!_blank || !_font.glyphs.contains('?'))
-        throw AssetError(file, "incomplete");
+        throw AssetError(_file, "incomplete");
 }
 
 void Atlas::Read(const std::string &folder, const DataValue &manifest)
