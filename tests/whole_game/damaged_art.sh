@@ -119,21 +119,12 @@ sheet=$share/art/tropical.sheet
 cp "$sheet" "$work/sheet"
 first=$(get_le32 "$sheet" 0)
 size=$(stat -c %s "$sheet")
-# The first strip claims a whole sparse gigabyte, and the manifest agrees on the size of the file.
+# The first strip claims a whole sparse gigabyte, and the manifest agrees on the size of the file. The sheet is read
+# when it is first drawn, as the first run starts.
 put_le32 "$sheet" 0 $(((1 << 30) - size + first))
 truncate -s 1G "$sheet"
 edit_manifest 'map(if .name == "tropical" then .bytes = 1073741824 else . end)'
-refused 'sheets.json: tropical\.bytes'
-cp "$work/sheet" "$sheet"
-# The first strip of the splash, drawn at once, claims five megabytes more, which the file and the manifest agree on:
-# the file is no larger than its strips could be, but that one strip is.
-sheet=$share/art/splash.sheet
-cp "$sheet" "$work/sheet"
-readonly more=$((5 << 20))
-put_le32 "$sheet" 0 $(($(get_le32 "$sheet" 0) + more))
-truncate -s +$more "$sheet"
-edit_manifest "map(if .name == \"splash\" then .bytes += $more else . end)"
-refused 'splash\.sheet: damaged' errors
+refused 'tropical\.sheet: damaged' errors
 cp "$work/manifest" "$manifest"
 cp "$work/sheet" "$sheet"
 

@@ -2,7 +2,6 @@
 
 #include "engine/assets/DataValue.h"
 #include "engine/assets/SheetFormat.h"
-#include "engine/assets/SheetReader.h"
 #include "engine/core/AssetError.h"
 
 #include <fmt/format.h>
@@ -60,15 +59,14 @@ Sheet ReadSheet(const DataValue &sheetEntry, const std::string &folder)
     const int height = Whole(size[1], sheet_format::sideStep, sheet_format::largestSide);
     if (width % sheet_format::sideStep || height % sheet_format::sideStep)
         sheetEntry.Fail("size", fmt::format("must be a multiple of {} each way", sheet_format::sideStep));
-    // Each strip is stored in no more than the compressor's bound for its texels.
-    const auto largestFile = std::int64_t(SheetReader::LargestFile(width, height));
-    const Sheet sheet{.file = folder + "/" + sheetEntry.At("name").Text() + sheet_format::extension,
-                      .width = width,
-                      .height = height,
-                      .checksum = static_cast<std::uint32_t>(
-                          sheetEntry.At("checksum").Whole(0, std::numeric_limits<std::uint32_t>::max())),
-                      .bytes = static_cast<std::uint64_t>(sheetEntry.At("bytes").Whole(
-                          std::int64_t(sheet_format::TableBytes(height)), largestFile))};
+    const Sheet sheet{
+        .file = folder + "/" + sheetEntry.At("name").Text() + sheet_format::extension,
+        .width = width,
+        .height = height,
+        .checksum = static_cast<std::uint32_t>(
+            sheetEntry.At("checksum").Whole(0, std::numeric_limits<std::uint32_t>::max())),
+        .bytes = static_cast<std::uint64_t>(sheetEntry.At("bytes").Whole(
+            std::int64_t(sheet_format::TableBytes(height)), std::numeric_limits<std::int64_t>::max()))};
 
     // A file cut short or replaced is refused now rather than when it is first drawn.
     std::error_code missing;

@@ -134,16 +134,6 @@ std::size_t SheetReader::MostPackedBytes(std::size_t texels)
     return libdeflate_zlib_compress_bound(nullptr, texels * texelBytes);
 }
 
-std::uint64_t SheetReader::LargestFile(int width, int height)
-{
-    std::uint64_t bytes = sheet_format::TableBytes(height);
-    for (int level = 0; level < sheet_format::levels; ++level)
-        for (int row = 0; row < height >> level; row += sheet_format::stripRows)
-            bytes += MostPackedBytes(std::size_t(width >> level) *
-                                     std::min(sheet_format::stripRows, (height >> level) - row));
-    return bytes;
-}
-
 // A file of the wrong size is cut short or replaced; in one of the right size, a table of strips that does
 // not add up to it, or that claims more for a strip than its texels can take, is damaged.
 void SheetReader::ReadTable(std::ifstream &file)

@@ -46,8 +46,6 @@ public:
     // worst. A table that claims more for a strip is damaged, so the reader never sets aside more than this
     // for one.
     static std::size_t MostPackedBytes(std::size_t texels);
-    // The size of the largest file that a sheet of these sides can be.
-    static std::uint64_t LargestFile(int width, int height);
 
 private:
     struct Stored

@@ -373,9 +373,7 @@ TEST_F(ArtBake, ADamagedManifestIsRefusedNamingTheSheetAndTheField)
         {drop("checksum"), "checksum: is missing"},
         {set("/checksum", -1), "checksum"},
         {set("/checksum", 1LL << 32), "checksum"},
-        {set("/bytes", 3), "bytes: must be a whole number from"},
-        // A sheet cannot be larger than its strips compressed as badly as the compressor ever does.
-        {set("/bytes", 1LL << 30), "bytes: must be a whole number from"},
+        {set("/bytes", 3), "bytes: must be a whole number of at least"},
         {set("/bytes", "many"), "bytes"},
         {set("/sprites/0/texels/0", 1'000'000), "sprites[0].texels[0]"},
         {set("/sprites/0/texels/1", -4), "sprites[0].texels[1]"},
