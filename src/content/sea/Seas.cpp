@@ -67,15 +67,16 @@ void AddWater(Node &root, std::string_view sea)
     const Area extent{{-seaHalfWidth, seaBottom}, {seaHalfWidth, seaBottom + seaLength + repeatLength}};
 
     // The water is drawn whole under every frame, so the count of its tiles is bounded: a tile of this side,
-    // a fifth of the one the game ships, makes a thousand, twenty-five times as many, where one of a
-    // hundredth of a unit would make forty million. Without a picture there would be no end to them.
+    // a fifth of the one the game ships, makes a thousand, twenty-five times the forty that it has, where one
+    // of a hundredth of a unit would make forty million. A missing picture has no size at all.
     constexpr float smallestTile = 2;
     const Sprite tile = Art(sea, "water");
     const float side = tile.WorldSize().x;
     if (!(side >= smallestTile))
-        throw AssetError(Atlas::Current().File(),
-                         fmt::format("seas/{}/water.size: must be at least {} across to tile the sea", sea,
-                                     smallestTile * artUnitsPerWorldUnit));
+        throw AssetError(
+            Atlas::Current().File(),
+            fmt::format("seas/{}/water.size: must be at least {} art units across to tile the sea", sea,
+                        smallestTile * artUnitsPerWorldUnit));
     for (float x = extent.min.x + side / 2; x < extent.max.x; x += side)
         for (float y = extent.min.y + side / 2; y < extent.max.y; y += side)
             AddSprite(strip, tile, sorting::sea, water, {x, y, 0}).GetNode().SetLocalScale(overlap);

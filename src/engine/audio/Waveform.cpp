@@ -49,8 +49,8 @@ Waveform ReadWaveform(const std::string &file)
     WaveHeader header{};
     if (!stream.read(reinterpret_cast<char *>(&header), sizeof header) || !IsMono16Bit(header))
         throw AssetError(file, "is not a 16-bit mono WAV file");
-    // The rates that the mixer plays at a clip's own pitch. Far outside them a clip of a few samples would
-    // last for hours, or a long one go by in a blink.
+    // The rates that the mixer is made for, from a telephone's to a studio's. Far outside them a clip of a
+    // few samples would last for hours, or a long one go by in a blink.
     constexpr std::int32_t lowestRate = 8'000, highestRate = 192'000;
     if (header.sampleRate < lowestRate || header.sampleRate > highestRate)
         throw AssetError(file, fmt::format("sample rate: must be from {} to {} Hz, not {}", lowestRate,

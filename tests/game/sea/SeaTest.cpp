@@ -164,10 +164,11 @@ TEST_F(Sea, TheWaterIsRefusedByNameWhenItsTileIsTooSmallToCoverItInAThousand)
 
         if (!tiles)
         {
-            EXPECT_THAT([] { BuildSea("tropical"); },
-                        ThrowsMessage<AssetError>(
-                            StrEq((folder.Path() / "sheets.json").string() +
-                                  ": seas/tropical/water.size: must be at least 200 across to tile the sea")))
+            EXPECT_THAT(
+                [] { BuildSea("tropical"); },
+                ThrowsMessage<AssetError>(StrEq(
+                    (folder.Path() / "sheets.json").string() +
+                    ": seas/tropical/water.size: must be at least 200 art units across to tile the sea")))
                 << side;
             continue;
         }
