@@ -1,6 +1,8 @@
 #include "content/sea/Seas.h"
 
 #include "content/sea/FlatSprites.h"
+#include "engine/assets/Atlas.h"
+#include "engine/core/AssetError.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
 #include "engine/motion/Tween.h"
@@ -64,8 +66,17 @@ void AddWater(Node &root, std::string_view sea)
     Node &strip = AddStrip(root, "Water", repeatLength);
     const Area extent{{-seaHalfWidth, seaBottom}, {seaHalfWidth, seaBottom + seaLength + repeatLength}};
 
+    // The water is drawn whole under every frame, so the count of its tiles is bounded: a tile of this side,
+    // a fifth of the one the game ships, makes a thousand, twenty-five times the forty that it has, where one
+    // of a hundredth of a unit would make forty million. A missing picture has no size at all.
+    constexpr float smallestTile = 2;
     const Sprite tile = Art(sea, "water");
     const float side = tile.WorldSize().x;
+    if (!(side >= smallestTile))
+        throw AssetError(
+            Atlas::Current().File(),
+            fmt::format("seas/{}/water.size: must be at least {} art units across to tile the sea", sea,
+                        smallestTile * artUnitsPerWorldUnit));
     for (float x = extent.min.x + side / 2; x < extent.max.x; x += side)
         for (float y = extent.min.y + side / 2; y < extent.max.y; y += side)
             AddSprite(strip, tile, sorting::sea, water, {x, y, 0}).GetNode().SetLocalScale(overlap);

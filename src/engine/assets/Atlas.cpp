@@ -79,8 +79,9 @@ Sheet ReadSheet(const DataValue &sheetEntry, const std::string &folder)
 SpriteRecord ReadSprite(const DataValue &entry, const Sheet &sheet)
 {
     const Vec2 size = PairAt(entry.At("size"));
-    if (size.x <= 0 || size.y <= 0)
-        entry.Fail("size", "must be more than 0 each way");
+    if (!(std::min(size.x, size.y) >= sheet_format::smallestSpriteSide))
+        entry.Fail("size",
+                   fmt::format("must be at least {} art unit each way", sheet_format::smallestSpriteSide));
     const Vec2 pivot = PairAt(entry.At("pivot"));
     const std::vector<DataValue> borderParts = entry.At("border").Elements(4);
     const SpriteBorder border{Number(borderParts[0]), Number(borderParts[1]), Number(borderParts[2]),
@@ -125,15 +126,14 @@ Glyph ReadGlyph(const DataValue &entry, const Sheet &sheet)
 }
 } // namespace
 
-Atlas::Atlas(const std::string &folder)
+Atlas::Atlas(const std::string &folder) : _file(folder + "/" + sheet_format::manifest)
 {
-    const std::string file = folder + "/" + sheet_format::manifest;
-    if (!std::filesystem::exists(file))
-        throw AssetError(file, "missing");
-    Read(folder, DataValue::Parse(file));
+    if (!std::filesystem::exists(_file))
+        throw AssetError(_file, "missing");
+    Read(folder, DataValue::Parse(_file));
     _blank = FindSprite(sheet_format::blankSprite);
     if (!_blank || !_font.glyphs.contains('?'))
-        throw AssetError(file, "incomplete");
+        throw AssetError(_file, "incomplete");
 }
 
 void Atlas::Read(const std::string &folder, const DataValue &manifest)

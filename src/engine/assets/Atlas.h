@@ -25,6 +25,8 @@ public:
     static void UseFolder(std::string folder);
     static const Atlas &Current();
 
+    // The manifest, which a picture that cannot serve where it is used is refused by.
+    const std::string &File() const { return _file; }
     const SpriteRecord *FindSprite(std::string_view name) const;
     // Solid white.
     const SpriteRecord &Blank() const { return *_blank; }
@@ -33,6 +35,7 @@ public:
 private:
     void Read(const std::string &folder, const DataValue &manifest);
 
+    std::string _file;
     std::deque<Sheet> _sheets;
     std::map<std::string, SpriteRecord, std::less<>> _sprites;
     const SpriteRecord *_blank = nullptr;

@@ -24,6 +24,12 @@ constexpr int stripRows = 32;
 constexpr int sideStep = 1 << (levels - 1);
 // The largest side of a sheet, which every driver the game runs on can take.
 constexpr int largestSide = 4096;
+// The least that a sprite measures each way, in art units: the single texel of the blank, the smallest
+// picture that the bake makes. In the interface an art unit is a screen point, so nothing smaller could be
+// seen. The game fits pictures to places, and lays them side by side over an area, by dividing by their size;
+// with this floor that never gives more than a factor or a count of one for each art unit of the place, where
+// a size of 1e-3 asks for millions of tiles and one of 1e-30 for more than a float can count.
+constexpr float smallestSpriteSide = 1;
 
 // How many strips a sheet of this height is stored as, over all its mipmaps.
 constexpr int StripCount(int height)

@@ -128,8 +128,14 @@ const SheetStrip *SheetReader::Next()
     return &stored.strip;
 }
 
+std::size_t SheetReader::MostPackedBytes(std::size_t texels)
+{
+    // Without a compressor of its own, the bound holds for whatever settings the bake compressed with.
+    return libdeflate_zlib_compress_bound(nullptr, texels * texelBytes);
+}
+
 // A file of the wrong size is cut short or replaced; in one of the right size, a table of strips that does
-// not add up to it is damaged.
+// not add up to it, or that claims more for a strip than its texels can take, is damaged.
 void SheetReader::ReadTable(std::ifstream &file)
 {
     file.seekg(0, std::ios::end);
@@ -151,13 +157,13 @@ void SheetReader::ReadTable(std::ifstream &file)
         for (int row = 0; row < height; row += sheet_format::stripRows, entry += 4)
         {
             const std::size_t bytes = entry[0] | entry[1] << 8 | entry[2] << 16 | std::size_t(entry[3]) << 24;
-            _strips.push_back({.strip = {.level = level,
-                                         .row = row,
-                                         .width = width,
-                                         .rows = std::min(sheet_format::stripRows, height - row),
-                                         .texels = nullptr},
-                               .offset = static_cast<std::streamoff>(offset),
-                               .bytes = bytes});
+            const int rows = std::min(sheet_format::stripRows, height - row);
+            if (bytes > MostPackedBytes(std::size_t(width) * rows))
+                throw AssetError(_sheet.file, damaged);
+            _strips.push_back(
+                {.strip = {.level = level, .row = row, .width = width, .rows = rows, .texels = nullptr},
+                 .offset = static_cast<std::streamoff>(offset),
+                 .bytes = bytes});
             offset += bytes;
         }
     }

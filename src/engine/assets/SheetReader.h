@@ -42,6 +42,11 @@ public:
     // out and the whole sheet has been checked.
     const SheetStrip *Next();
 
+    // The most that a strip of this many texels can take on disk: what the compressor can make of it at
+    // worst. A table that claims more for a strip is damaged, so the reader never sets aside more than this
+    // for one.
+    static std::size_t MostPackedBytes(std::size_t texels);
+
 private:
     struct Stored
     {

@@ -2,6 +2,8 @@
 
 #include "engine/core/AssetError.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +36,7 @@ bool IsMono16Bit(const WaveHeader &header)
     const auto text = [](const auto &tag) { return std::string_view(tag, sizeof tag); };
     return text(header.riffTag) == "RIFF" && text(header.formatTag) == "WAVEfmt " &&
            text(header.dataTag) == "data" && header.encoding == plainSamples && header.channels == 1 &&
-           header.bitsPerSample == 16 && header.sampleRate > 0;
+           header.bitsPerSample == 16;
 }
 } // namespace
 
@@ -47,6 +49,12 @@ Waveform ReadWaveform(const std::string &file)
     WaveHeader header{};
     if (!stream.read(reinterpret_cast<char *>(&header), sizeof header) || !IsMono16Bit(header))
         throw AssetError(file, "is not a 16-bit mono WAV file");
+    // The rates that the mixer is made for, from a telephone's to a studio's. Far outside them a clip of a
+    // few samples would last for hours, or a long one go by in a blink.
+    constexpr std::int32_t lowestRate = 8'000, highestRate = 192'000;
+    if (header.sampleRate < lowestRate || header.sampleRate > highestRate)
+        throw AssetError(file, fmt::format("sample rate: must be from {} to {} Hz, not {}", lowestRate,
+                                           highestRate, header.sampleRate));
     const std::size_t count = header.dataBytes / sizeof(std::int16_t);
     if (count == 0 || sizeof header + header.dataBytes > std::filesystem::file_size(file))
         throw AssetError(file, "is cut short");

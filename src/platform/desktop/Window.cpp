@@ -1,10 +1,9 @@
 #include "platform/desktop/Window.h"
 
-#include "engine/core/AssetError.h"
 #include "platform/Letterbox.h"
+#include "platform/desktop/Icon.h"
 
 #include <SDL2/SDL.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -122,15 +121,11 @@ int Window::RefreshRate() const
 
 void Window::SetIcon(const std::string &file)
 {
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void *)> pixels(
-        stbi_load(file.c_str(), &width, &height, nullptr, STBI_rgb_alpha), stbi_image_free);
-    if (!pixels)
-        throw AssetError(file, "is missing or is not a picture");
-
+    const Icon picture = ReadIcon(file);
+    constexpr int bytesPerPixel = 4;
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface *)> icon(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * STBI_rgb_alpha,
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.get(), picture.width, picture.height,
+                                           8 * bytesPerPixel, picture.width * bytesPerPixel,
                                            SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     SDL_SetWindowIcon(_window.get(), icon.get());

@@ -86,7 +86,8 @@ TEST_F(ArtBake, NamesTheMalformedDrawing)
     for (const auto &[attributes, body] : {std::pair{R"(viewBox="0 0 8 8")", "<g>"},
                                            {"", ""},
                                            {R"(viewBox="0 0 8 8" data-pivot="left")", ""},
-                                           {R"(viewBox="0 0 8 8")", R"(<g data-point="tip" data-x="1"/>)"}})
+                                           {R"(viewBox="0 0 8 8")", R"(<g data-point="tip" data-x="1"/>)"},
+                                           {R"(viewBox="0 0 0.5 8")", ""}})
     {
         Draw("wreck", attributes, body);
         EXPECT_FALSE(Bake()) << attributes << body;
@@ -275,6 +276,46 @@ TEST_F(HandWrittenSheet, IsReadOnlyIfEveryStripFillsItsRowsExactlyAndTheTexelsAd
     }
 }
 
+// A reader sets aside room for the largest strip that the table claims, once for each thread that inflates,
+// so a claim beyond what the strip's texels can take compressed is refused before any room is made.
+TEST_F(HandWrittenSheet, AStripThatClaimsMoreThanItsTexelsCanTakeIsRefusedAsTheSheetIsOpened)
+{
+    const std::vector<std::string> levels = Levels();
+    const struct
+    {
+        int level;
+        std::size_t claim;
+        bool opens;
+    } cases[] = {
+        {0, SheetReader::MostPackedBytes(side * side), true},
+        {0, SheetReader::MostPackedBytes(side * side) + 1, false},
+        {3, SheetReader::MostPackedBytes(1) + 1, false},
+        // A whole sparse gigabyte, of which the file's size and the table agree.
+        {1, std::size_t(1) << 30, false},
+    };
+    for (const auto &[level, claim, opens] : cases)
+    {
+        std::vector<std::string> strips;
+        for (const std::string &texels : levels)
+            strips.push_back(Compress(texels));
+        strips[level].clear();
+        Sheet sheet = Write(strips, 0);
+        // The strip is written empty, and the file grows, sparse, by what its entry claims.
+        std::string bytes = folder.Read("hand.sheet");
+        for (int byte = 0; byte < 4; ++byte)
+            bytes[4 * level + byte] = static_cast<char>(claim >> (8 * byte));
+        folder.Write("hand.sheet", bytes);
+        sheet.bytes += claim;
+        fs::resize_file(sheet.file, sheet.bytes);
+
+        const auto open = [&sheet] { SheetReader reader(sheet); };
+        if (opens)
+            EXPECT_NO_THROW(open()) << claim;
+        else
+            EXPECT_THAT(open, ThrowsMessage<AssetError>(StrEq(sheet.file + ": damaged"))) << claim;
+    }
+}
+
 TEST_F(ArtBake, DamagedOutputIsNamedWhenItIsLoaded)
 {
     const auto failsOn = [](const char *file) { return ThrowsMessage<AssetError>(HasSubstr(file)); };
@@ -339,7 +380,11 @@ TEST_F(ArtBake, ADamagedManifestIsRefusedNamingTheSheetAndTheField)
         {set("/sprites/0/texels/2", 0), "sprites[0].texels[2]"},
         {set("/sprites/0/texels/3", height + 1), "sprites[0].texels[3]"},
         {set("/sprites/0/texels/2", 1e30), "sprites[0].texels[2]"},
-        {set("/sprites/0/size/1", 0), "sprites[0].size: must be more than 0"},
+        {set("/sprites/0/size/1", 0), "sprites[0].size: must be at least 1 art unit each way"},
+        {set("/sprites/0/size", nlohmann::json::array({0.001, 0.001})), "sprites[0].size"},
+        {set("/sprites/0/size", nlohmann::json::array({1e-30, 8})), "sprites[0].size"},
+        {set("/sprites/0/size/0", 0.999), "sprites[0].size"},
+        {set("/sprites/0/size/0", -8), "sprites[0].size"},
         {set("/sprites/0/border/2", -1), "sprites[0].border: must lie inside the picture"},
         {set("/sprites/0/border/0", 1e6), "sprites[0].border: must lie inside the picture"},
         {set("/sprites/0/pivot", nlohmann::json::array({1, "middle"})),

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 #include <ranges>
 #include <span>
@@ -74,6 +76,30 @@ TEST_F(Sounds, AMissingOrMalformedClipNamesItsFile)
                     ThrowsMessage<AssetError>(HasSubstr(file)));
 }
 
+TEST_F(Sounds, AClipIsPlayedOnlyAtARateThatTheMixerTakes)
+{
+    std::ostringstream good;
+    good << std::ifstream(platform.assetFolder + "/sounds/Select-1.wav").rdbuf();
+    const TemporaryFolder assets;
+    platform.assetFolder = assets.Path();
+
+    constexpr std::size_t rateAt = 24;
+    for (const std::int32_t rate :
+         {8'000, 44'100, 192'000, 1, 7'999, 192'001, 10'000'000, 2'147'483'647, 0, -44'100})
+    {
+        std::string bytes = good.str();
+        std::memcpy(&bytes[rateAt], &rate, sizeof rate);
+        const std::string name = fmt::format("Rate{}", rate);
+        assets.Write("sounds/" + name + "-1.wav", bytes);
+        const auto play = [&name] { return Audio::Clip(name + "-1").sampleRate; };
+        if (rate >= 8'000 && rate <= 192'000)
+            EXPECT_EQ(play(), rate);
+        else
+            EXPECT_THAT(play, ThrowsMessage<AssetError>(
+                                  HasSubstr(name + "-1.wav: sample rate: must be from 8000 to 192000 Hz")));
+    }
+}
+
 // Levels in dB below full scale, of a sound as loud as these samples held steady.
 double Level(double sumOfSquares, std::size_t count)
 {
@@ -100,16 +126,43 @@ double LoudestTenthOfASecond(const Waveform &clip)
     return Level(loudest, window);
 }
 
-// Each clip that the build baked opens and closes on silence, so that the speaker does not tick as it starts
-// or stops, and no sample reaches full scale, where it would have been cut off. It carries by its shape, not
-// by being driven square: its peak stands well over its loudest tenth of a second. And it has died away by
-// the time the bake fades it out, rather than being cut off mid-sound by a fade too short to hide it.
-TEST_F(Sounds, EveryBakedClipStartsAndEndsInSilenceAndIsNeitherClippedNorSquaredOff)
+// What is wrong with a clip, for the player's ears. It opens and closes on silence, so that the speaker does
+// not tick as it starts or stops, and no sample reaches full scale, where it would have been cut off. It can
+// be heard at all, and carries by its shape, not by being driven square: its peak stands well over its
+// loudest tenth of a second. And it has died away by the time the bake fades it out, rather than being cut
+// off mid-sound by a fade too short to hide it.
+std::vector<std::string> FaultsOf(const std::string &name, const Waveform &clip)
 {
     constexpr int silence = 103; // -50 dB below full scale
     constexpr int fullScale = 32767;
     constexpr double leastCrest = 8;  // dB from the peak down to the loudest tenth of a second
     constexpr double dyingAway = -31; // dB, in the last 5 ms before the bake's fade-out of 10 ms
+    const std::span samples = clip.samples;
+    const std::size_t fade = clip.sampleRate / 100, beforeFade = clip.sampleRate / 200;
+    if (samples.size() < fade + beforeFade)
+        return {name + " is too short to fade out"};
+
+    std::vector<std::string> faults;
+    if (std::abs(samples.front()) >= silence || std::abs(samples.back()) >= silence)
+        faults.push_back(fmt::format("{} runs from {} to {}", name, samples.front(), samples.back()));
+    const int peak =
+        std::ranges::max(samples | std::views::transform([](int sample) { return std::abs(sample); }));
+    if (peak < silence)
+        faults.push_back(name + " is silent");
+    if (peak >= fullScale)
+        faults.push_back(name + " clips");
+    // Written so that a crest that is not a number, as a silent clip's is, fails it too.
+    if (const double crest = Level(std::pow(peak, 2), 1) - LoudestTenthOfASecond(clip);
+        !(crest >= leastCrest))
+        faults.push_back(
+            fmt::format("{} peaks only {:.1f} dB over its loudest tenth of a second", name, crest));
+    if (const double end = Level(samples.last(fade + beforeFade).first(beforeFade)); !(end <= dyingAway))
+        faults.push_back(fmt::format("{} is still at {:.1f} dB as it fades out", name, end));
+    return faults;
+}
+
+TEST_F(Sounds, EveryBakedClipStartsAndEndsInSilenceAndIsNeitherClippedNorSquaredOff)
+{
     std::vector<std::string> faults;
     int clips = 0;
     for (const auto &file : std::filesystem::directory_iterator(platform.assetFolder + "/sounds"))
@@ -117,30 +170,46 @@ TEST_F(Sounds, EveryBakedClipStartsAndEndsInSilenceAndIsNeitherClippedNorSquared
         if (file.path().extension() != ".wav")
             continue;
         ++clips;
-        const Waveform clip = ReadWaveform(file.path());
-        const std::span samples = clip.samples;
-        const std::string name = file.path().filename();
-        const std::size_t fade = clip.sampleRate / 100, beforeFade = clip.sampleRate / 200;
-        if (samples.size() < fade + beforeFade)
-        {
-            faults.push_back(name + " is too short to fade out");
-            continue;
-        }
-        if (std::abs(samples.front()) >= silence || std::abs(samples.back()) >= silence)
-            faults.push_back(fmt::format("{} runs from {} to {}", name, samples.front(), samples.back()));
-        const int peak =
-            std::ranges::max(samples | std::views::transform([](int sample) { return std::abs(sample); }));
-        if (peak >= fullScale)
-            faults.push_back(name + " clips");
-        if (const double crest = Level(std::pow(peak, 2), 1) - LoudestTenthOfASecond(clip);
-            crest < leastCrest)
-            faults.push_back(
-                fmt::format("{} peaks only {:.1f} dB over its loudest tenth of a second", name, crest));
-        if (const double end = Level(samples.last(fade + beforeFade).first(beforeFade)); end > dyingAway)
-            faults.push_back(fmt::format("{} is still at {:.1f} dB as it fades out", name, end));
+        std::ranges::copy(FaultsOf(file.path().filename(), ReadWaveform(file.path())),
+                          std::back_inserter(faults));
     }
     EXPECT_GT(clips, 20);
     EXPECT_THAT(faults, IsEmpty());
+}
+
+// Clips of a tenth of a second at 8 kHz, each wrong in one way, and one that is right: a click that dies
+// away.
+TEST_F(Sounds, TheCheckOfBakedClipsFindsEachFault)
+{
+    constexpr int rate = 8'000;
+    const auto clip = [](const std::function<double(int)> &sample) {
+        Waveform made{"Made-1", rate, std::vector<std::int16_t>(rate / 10)};
+        for (int i = 0; i < std::ssize(made.samples); ++i)
+            made.samples[i] = static_cast<std::int16_t>(sample(i));
+        return made;
+    };
+    const auto ping = [](int i) { return 20'000 * std::exp(-i / 20.0) * std::sin(i * 0.5) * (i > 0); };
+    const struct
+    {
+        Waveform clip;
+        const char *fault;
+    } cases[] = {
+        {clip(ping), nullptr},
+        {clip([](int) { return 0; }), "is silent"},
+        {clip([](int i) { return 50 * std::sin(i * 0.5); }), "is silent"},
+        {clip([](int i) { return i % 2 ? 8'000 : -8'000; }), "peaks only"},
+        {clip([&](int i) { return ping(i) + (i == 300 ? 32'767 - ping(i) : 0); }), "clips"},
+        {clip([&](int i) { return i == 0 ? 5'000 : ping(i); }), "runs from 5000"},
+        {clip([&](int i) { return ping(i) + (i > 650 ? 3'000 * std::sin(i * 0.5) : 0); }), "as it fades out"},
+    };
+    for (const auto &[made, fault] : cases)
+    {
+        const std::vector<std::string> faults = FaultsOf("Made-1.wav", made);
+        if (fault)
+            EXPECT_THAT(faults, Contains(HasSubstr(fault)));
+        else
+            EXPECT_THAT(faults, IsEmpty());
+    }
 }
 } // namespace
 } // namespace gw

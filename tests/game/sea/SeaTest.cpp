@@ -1,3 +1,6 @@
+#include "content/sea/Seas.h"
+#include "engine/assets/Atlas.h"
+#include "engine/core/AssetError.h"
 #include "engine/core/Clock.h"
 #include "engine/render/SpriteView.h"
 #include "engine/render/TrailView.h"
@@ -9,6 +12,9 @@
 #include "game/sea/Port.h"
 #include "game/ship/PlayerShipController.h"
 #include "game/support/GameTest.h"
+#include "platform/TemporaryFolder.h"
+
+#include <nlohmann/json.hpp>
 
 namespace gw
 {
@@ -127,6 +133,51 @@ TEST_F(Sea, FrozenTimeHoldsTheWaterTheIslandsAndTheShipWithItsWake)
     Clock::SetTimeScale(1);
     StepSeconds(0.2f);
     EXPECT_THAT(places(), Pointwise(Ne(), frozen));
+}
+
+// The water is tiled with copies of one picture, so a picture that has shrunk would make a sea of millions.
+TEST_F(Sea, TheWaterIsRefusedByNameWhenItsTileIsTooSmallToCoverItInAThousand)
+{
+    namespace fs = std::filesystem;
+    const fs::path art = platform.assetFolder + "/art";
+    const nlohmann::json manifest = nlohmann::json::parse(std::ifstream(art / "sheets.json"));
+    const struct
+    {
+        double side;
+        int tiles;
+    } cases[] = {{1000, 40}, {200, 1000}, {199.9, 0}, {1, 0}};
+    for (const auto &[side, tiles] : cases)
+    {
+        // The pictures stay where they are; only the manifest's size of the water changes.
+        const TemporaryFolder folder;
+        nlohmann::json damaged = manifest;
+        for (nlohmann::json &sheet : damaged)
+        {
+            fs::create_symlink(art / (sheet["name"].get<std::string>() + ".sheet"),
+                               folder.Path() / (sheet["name"].get<std::string>() + ".sheet"));
+            for (nlohmann::json &sprite : sheet["sprites"])
+                if (sprite["name"] == "seas/tropical/water")
+                    sprite["size"] = {side, side};
+        }
+        folder.Write("sheets.json", damaged.dump());
+        Atlas::UseFolder(folder.Path());
+
+        if (!tiles)
+        {
+            EXPECT_THAT(
+                [] { BuildSea("tropical"); },
+                ThrowsMessage<AssetError>(StrEq(
+                    (folder.Path() / "sheets.json").string() +
+                    ": seas/tropical/water.size: must be at least 200 art units across to tile the sea")))
+                << side;
+            continue;
+        }
+        Node &sea = BuildSea("tropical");
+        const auto isWater = [](const Node *tile) { return tile->Name() == "seas/tropical/water"; };
+        EXPECT_EQ(std::ranges::count_if(sea.Children().front()->Children(), isWater), tiles) << side;
+        sea.Destroy();
+    }
+    Atlas::UseFolder(art);
 }
 
 TEST_F(Sea, FlotsamDriftsUntilItHasLeftTheView)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/SheetFormat.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <optional>
@@ -94,8 +95,9 @@ void Drawing::Parse(const std::string &svg)
     const Tag root(svg, svg.find("<svg"));
     const std::vector<double> view = root.Numbers("viewBox", 4);
     const double left = view[0], top = view[1], width = view[2], height = view[3];
-    if (width <= 0 || height <= 0)
-        throw std::runtime_error("the viewBox is empty");
+    if (!(std::min(width, height) >= sheet_format::smallestSpriteSide))
+        throw std::runtime_error(
+            fmt::format("the viewBox must be at least {} each way", sheet_format::smallestSpriteSide));
 
     const std::vector<double> pivot =
         root.Numbers("data-pivot", 2, fmt::format("{} {}", left + width / 2, top + height / 2));
