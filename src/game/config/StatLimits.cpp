@@ -24,6 +24,7 @@ bool IsWithinStatLimits(const ShipStats &stats)
     const MissileAttackStats &missile = stats.missileAttackStats;
     const auto [lowest, highest] = std::minmax(
         {stats.MaxHP, stats.ShieldAmount, stats.ShieldCapacity, missile.aoeDamage, missile.aoeRadius});
-    return stats.MaxHP > 0 && lowest >= 0 && highest <= statLimit;
+    return stats.MaxHP > 0 && lowest >= 0 && highest <= statLimit &&
+           WithinStatLimits(missile.aoeCooldown) == missile.aoeCooldown;
 }
 } // namespace gw
