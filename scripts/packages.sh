@@ -11,7 +11,7 @@ readonly game_packages=(
     fonts-league-spartan librsvg2-bin sox
 )
 # shellcheck disable=SC2034
-readonly test_packages=(clang-format shellcheck xvfb xdotool sqlite3 jq)
+readonly test_packages=(clang-format shellcheck xvfb xdotool sqlite3 jq time)
 
 install_missing()
 {
