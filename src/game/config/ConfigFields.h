@@ -33,6 +33,14 @@ struct CellDrawing
     Int2 dimension;
 };
 
+// A size in cells along X and Z.
+void CheckCellSize(auto &field, std::string_view name, Int2 size)
+{
+    const auto withinSide = [](int cells) { return cells > 0 && cells <= limits::longestSide; };
+    field.Check(name, withinSide(size.x) && withinSide(size.y),
+                fmt::format("must be from 1 by 1 to {0} by {0}", limits::longestSide));
+}
+
 void Fields(ItemConfig &item, auto &&field)
 {
     field.Required("itemName", item.itemName);
@@ -56,7 +64,7 @@ void Fields(ItemConfig &item, auto &&field)
     // Targets are ranked before the pick, and fewer than a hundred are ever on screen.
     field("howManyEnemiesRandomTarget", item.howManyEnemiesRandomTarget, ValueRange{1, 100});
 
-    // An item that fights has no other stats than these.
+    // A weapon or a support item takes all that it does in battle from these; the others may have none.
     const bool fights = item.category == ItemCategory::Attack || item.category == ItemCategory::Support;
     if (fights)
         field.Check("levelStats", item.levelStats.size() == itemLevelCount,
@@ -96,7 +104,7 @@ void Fields(BSGridItemState &item, auto &&field)
 {
     field.Required("CellIndices", item.CellIndices);
     field("Level", item.Level, ValueRange{0, itemLevelCount - 1});
-    field.Required("ConfigID", item.ConfigID);
+    field.Required("ConfigID", item.ConfigID, limits::identifier);
     field("IsOnGrid", item.IsOnGrid);
 }
 
@@ -111,17 +119,14 @@ void Fields(InitialBagState initial, auto &&field)
 {
     field("ItemStates", initial.state.ItemStates);
     field("CellStates", CellDrawing{initial.state, initial.dimension});
-    field("ConfigId", initial.state.ConfigId);
+    field("ConfigId", initial.state.ConfigId, limits::identifier);
 }
 
 void Fields(BSGridConfig &bag, auto &&field)
 {
-    field("ConfigID", bag.ConfigID);
+    field("ConfigID", bag.ConfigID, limits::identifier);
     field.Required("Dimension", bag.Dimension);
-    field.Check("Dimension",
-                bag.Dimension.x > 0 && bag.Dimension.y > 0 && bag.Dimension.x <= limits::longestSide &&
-                    bag.Dimension.y <= limits::longestSide,
-                fmt::format("must be from 1 by 1 to {0} by {0}", limits::longestSide));
+    CheckCellSize(field, "Dimension", bag.Dimension);
     field("InitialState", InitialBagState{bag.InitialState, bag.Dimension});
     field.Required("Prefab", bag.Prefab);
 
@@ -158,7 +163,8 @@ void Fields(LevelData &level, auto &&field)
     field("enemyPrefab", level.enemyPrefab);
     field("bulletPrefab", level.bulletPrefab);
     field("bulletSprite", level.bulletSprite);
-    field("projectileSpeed", level.projectileSpeed, ValueRange{0, limits::distance.most});
+    // None for an enemy that fires nothing.
+    field("projectileSpeed", level.projectileSpeed, ValueRange{0, limits::speed.most});
     field("levelSprite", level.levelSprite);
     field("levelColor", level.levelColor);
 
@@ -170,10 +176,7 @@ void Fields(EnemyConfig &enemy, auto &&field)
     field("enemyName", enemy.enemyName);
     field.Required("attackStrategy", enemy.attackStrategy);
     field("gridSize", enemy.gridSize);
-    field.Check("gridSize",
-                enemy.gridSize.x > 0 && enemy.gridSize.y > 0 && enemy.gridSize.x <= limits::longestSide &&
-                    enemy.gridSize.y <= limits::longestSide,
-                fmt::format("must be from 1 by 1 to {0} by {0}", limits::longestSide));
+    CheckCellSize(field, "gridSize", enemy.gridSize);
     field.Required("levels", ByLevel{enemy.levels});
     field("startLevel", enemy.startLevel);
     field("explosionVFX", enemy.explosionVFX);
