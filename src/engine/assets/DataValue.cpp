@@ -27,8 +27,8 @@ namespace
 {
 // Many times the largest data file. A larger one is refused before its bytes take any memory.
 constexpr std::uintmax_t largestFile = 16 << 20;
-// The deepest data holds eight levels of objects and lists. The parser goes down a level of the machine's
-// stack for each, so a deeper file is refused before it can run the stack out.
+// The deepest data holds eight levels of objects and lists. Parsing a file nested many thousands deep runs
+// the machine's stack out, so a deeper one is refused before it is parsed.
 constexpr int deepestNesting = 64;
 
 std::string ReadText(const std::string &file)
@@ -90,7 +90,7 @@ DataValue DataValue::Parse(const std::string &file)
     }
     catch (const std::bad_alloc &)
     {
-        throw AssetError(file, "holds more than memory can take");
+        throw AssetError(file, "cannot be read: out of memory");
     }
 }
 
