@@ -34,10 +34,15 @@ struct CellDrawing
 };
 
 // A size in cells along X and Z.
-void CheckCellSize(auto &field, std::string_view name, Int2 size)
+inline bool IsCellSize(Int2 size)
 {
     const auto withinSide = [](int cells) { return cells > 0 && cells <= limits::longestSide; };
-    field.Check(name, withinSide(size.x) && withinSide(size.y),
+    return withinSide(size.x) && withinSide(size.y);
+}
+
+void CheckCellSize(auto &field, std::string_view name, Int2 size)
+{
+    field.Check(name, IsCellSize(size),
                 fmt::format("must be from 1 by 1 to {0} by {0}", limits::longestSide));
 }
 
@@ -72,9 +77,6 @@ void Fields(ItemConfig &item, auto &&field)
     else
         field.Check("levelStats", item.levelStats.empty() || item.levelStats.size() == itemLevelCount,
                     "must hold four entries or none");
-    for (const UnitStats &stats : item.levelStats)
-        field.Check("levelStats", IsWithinStatLimits(stats),
-                    "holds a stat that is negative or far too large");
 }
 
 void Fields(BSGridItemConfig &item, auto &&field)
@@ -143,9 +145,6 @@ void Fields(PlayerShipConfig &ship, auto &&field)
     field.Required("BaseStats", ship.BaseStats);
     field.Required("shipVisualPrefab", ship.shipVisualPrefab);
     field.Required("gridCfg", ship.gridCfg);
-
-    field.Check("BaseStats", IsWithinStatLimits(ship.BaseStats),
-                "needs hull points, and no stat that is negative or far too large");
 }
 
 void Fields(LevelData &level, auto &&field)

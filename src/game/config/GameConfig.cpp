@@ -248,6 +248,24 @@ private:
         }
     }
 
+    // The stats are held to the same limits in the data as in the save.
+    void Read(const DataValue &data, UnitStats &stats) { ReadStats(data, stats); }
+    void Read(const DataValue &data, ShipStats &stats) { ReadStats(data, stats); }
+    void Read(const DataValue &data, MissileAttackStats &stats) { ReadStats(data, stats); }
+
+    template <class Stats>
+    void ReadStats(const DataValue &data, Stats &stats)
+    {
+        ObjectReader reader(*this, data);
+        Fields(stats, [&]<class T>(std::string_view name, T &value) {
+            if constexpr (std::is_arithmetic_v<T>)
+                reader(name, value, StatRange(name));
+            else
+                reader(name, value);
+        });
+        reader.Finish();
+    }
+
     void Read(const DataValue &data, std::shared_ptr<BSGridItemState> &item)
     {
         item = std::make_shared<BSGridItemState>();
@@ -261,8 +279,11 @@ private:
         reader.Finish();
     }
 
+    // Is left unread where the bag's size is refused, so that the size is what the error names.
     void Read(const DataValue &data, CellDrawing &drawing)
     {
+        if (!IsCellSize(drawing.dimension))
+            return;
         constexpr std::string_view marks[] = {"#", ".", "o", "x"}; // by CellContentType
         const auto rows = data.Elements(static_cast<std::size_t>(drawing.dimension.y));
         for (int y = 0; y < drawing.dimension.y; ++y)
