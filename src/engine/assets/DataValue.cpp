@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -22,19 +23,74 @@ DataValue::DataValue(std::shared_ptr<const Document> document, const Json &json,
     : _document(std::move(document)), _json(&json), _path(std::move(path))
 {}
 
+namespace
+{
+// Many times the largest data file. A larger one is refused before its bytes take any memory.
+constexpr std::uintmax_t largestFile = 16 << 20;
+// The deepest data holds eight levels of objects and lists. Parsing a file nested many thousands deep runs
+// the machine's stack out, so a deeper one is refused before it is parsed.
+constexpr int deepestNesting = 64;
+
+std::string ReadText(const std::string &file)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status))
+        throw AssetError(file, "is a folder, not a file");
+    if (!std::filesystem::is_regular_file(status))
+        throw AssetError(file, "cannot be opened");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error)
+        throw AssetError(file, "cannot be opened");
+    if (size > largestFile)
+        throw AssetError(file, fmt::format("is larger than {} MB", largestFile >> 20));
+
+    std::ifstream stream(file, std::ios::binary);
+    std::string text(size, '\0');
+    if (!stream.read(text.data(), std::streamsize(size)))
+        throw AssetError(file, "cannot be read");
+    return text;
+}
+
+// Counts only the brackets outside texts, so it holds for any text that the parser would take.
+bool NestsDeeperThan(std::string_view text, int most)
+{
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    for (const char c : text)
+        if (inText)
+        {
+            inText = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        }
+        else if (c == '"')
+            inText = true;
+        else if ((c == '[' || c == '{') && ++depth > most)
+            return true;
+        else if (c == ']' || c == '}')
+            --depth;
+    return false;
+}
+} // namespace
+
 DataValue DataValue::Parse(const std::string &file)
 {
-    std::ifstream stream(file);
-    if (!stream)
-        throw AssetError(file, "cannot be opened");
+    const std::string text = ReadText(file);
+    if (NestsDeeperThan(text, deepestNesting))
+        throw AssetError(file, fmt::format("nests lists and objects more than {} deep", deepestNesting));
     try
     {
-        const auto document = std::make_shared<const Document>(Document{file, Json::parse(stream)});
+        const auto document = std::make_shared<const Document>(Document{file, Json::parse(text)});
         return {document, document->json, ""};
     }
     catch (const Json::exception &error)
     {
         throw AssetError(file, error.what());
+    }
+    catch (const std::bad_alloc &)
+    {
+        throw AssetError(file, "cannot be read: out of memory");
     }
 }
 

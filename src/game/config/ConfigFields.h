@@ -3,9 +3,15 @@
 #include "game/config/GameConfig.h"
 #include "game/config/StatFields.h"
 #include "game/config/StatLimits.h"
+#include "game/config/ValueRange.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
 
 // What the data files may say about each record. A table calls
 //   field(name, member)                 for a field that may be left out,
+//   field(name, member, range)          for a number, or a list of them, that must lie within the range,
 //   field.Required(name, member)        for one that must be there and, if it is a list, not be empty,
 //   field.Check(name, holds, problem)   for a rule about what has been read.
 namespace gw
@@ -27,11 +33,24 @@ struct CellDrawing
     Int2 dimension;
 };
 
+// A size in cells along X and Z.
+inline bool IsCellSize(Int2 size)
+{
+    const auto withinSide = [](int cells) { return cells > 0 && cells <= limits::longestSide; };
+    return withinSide(size.x) && withinSide(size.y);
+}
+
+void CheckCellSize(auto &field, std::string_view name, Int2 size)
+{
+    field.Check(name, IsCellSize(size),
+                fmt::format("must be from 1 by 1 to {0} by {0}", limits::longestSide));
+}
+
 void Fields(ItemConfig &item, auto &&field)
 {
     field.Required("itemName", item.itemName);
     field("unitId", item.unitId);
-    field("iconsByLevel", item.iconsByLevel);
+    field.Required("iconsByLevel", item.iconsByLevel);
     field("ItemCard", item.ItemCard);
     field("ItemInfoPanelPrefab", item.ItemInfoPanelPrefab);
     field("category", item.category);
@@ -45,19 +64,24 @@ void Fields(ItemConfig &item, auto &&field)
     field("attackSFX", item.attackSFX);
     field("attackVFXPrefab", item.attackVFXPrefab);
     field("mergeParticles", item.mergeParticles);
-    field("sellPricesByLevel", item.sellPricesByLevel);
-    field("howManyEnemiesRandomTarget", item.howManyEnemiesRandomTarget);
+    // The tray's offers are sold together, so a sale flies the icons of several prices at once.
+    field("sellPricesByLevel", item.sellPricesByLevel, ValueRange{0, 2'000});
+    // Targets are ranked before the pick, and fewer than a hundred are ever on screen.
+    field("howManyEnemiesRandomTarget", item.howManyEnemiesRandomTarget, ValueRange{1, 100});
 
-    field.Check("levelStats", item.levelStats.empty() || item.levelStats.size() == itemLevelCount,
-                "must hold four entries or none");
-    for (const UnitStats &stats : item.levelStats)
-        field.Check("levelStats", IsWithinStatLimits(stats),
-                    "holds a stat that is negative or far too large");
+    // A weapon or a support item takes all that it does in battle from these; the others may have none.
+    const bool fights = item.category == ItemCategory::Attack || item.category == ItemCategory::Support;
+    if (fights)
+        field.Check("levelStats", item.levelStats.size() == itemLevelCount,
+                    "must hold four entries, as the item fights");
+    else
+        field.Check("levelStats", item.levelStats.empty() || item.levelStats.size() == itemLevelCount,
+                    "must hold four entries or none");
 }
 
 void Fields(BSGridItemConfig &item, auto &&field)
 {
-    field.Required("ConfigID", item.ConfigID);
+    field.Required("ConfigID", item.ConfigID, limits::identifier);
     field.Required("Offsets", item.Offsets);
     field.Required("LevelSprites", item.LevelSprites);
     field.Required("Prefab", item.Prefab);
@@ -66,19 +90,24 @@ void Fields(BSGridItemConfig &item, auto &&field)
     field.Check("LevelSprites", item.LevelSprites.size() <= itemLevelCount, "must hold at most four entries");
     field.Check("Offsets", item.Offsets.empty() || item.Offsets.front() == Int2(0, 0),
                 "must begin with the anchor cell, [0, 0]");
+    for (const Int2 offset : item.Offsets)
+        field.Check("Offsets",
+                    std::abs(offset.x) < limits::longestSide && std::abs(offset.y) < limits::longestSide,
+                    fmt::format("must lie within {} cells of the anchor", limits::longestSide - 1));
     field.Check("ItemConfig",
                 !item.ItemConfig || item.ItemConfig->LevelPrefabs.size() >= item.LevelSprites.size(),
                 "needs one of its LevelPrefabs for each level that the item can reach");
+    field.Check("ItemConfig",
+                !item.ItemConfig || item.ItemConfig->iconsByLevel.size() >= item.LevelSprites.size(),
+                "needs one of its iconsByLevel for each level that the item can reach");
 }
 
 void Fields(BSGridItemState &item, auto &&field)
 {
     field.Required("CellIndices", item.CellIndices);
-    field("Level", item.Level);
-    field.Required("ConfigID", item.ConfigID);
+    field("Level", item.Level, ValueRange{0, itemLevelCount - 1});
+    field.Required("ConfigID", item.ConfigID, limits::identifier);
     field("IsOnGrid", item.IsOnGrid);
-
-    field.Check("Level", item.Level >= 0 && item.Level < itemLevelCount, "must be 0 to 3");
 }
 
 // The state that a run finds a bag of this size in.
@@ -92,14 +121,14 @@ void Fields(InitialBagState initial, auto &&field)
 {
     field("ItemStates", initial.state.ItemStates);
     field("CellStates", CellDrawing{initial.state, initial.dimension});
-    field("ConfigId", initial.state.ConfigId);
+    field("ConfigId", initial.state.ConfigId, limits::identifier);
 }
 
 void Fields(BSGridConfig &bag, auto &&field)
 {
-    field("ConfigID", bag.ConfigID);
+    field("ConfigID", bag.ConfigID, limits::identifier);
     field.Required("Dimension", bag.Dimension);
-    field.Check("Dimension", bag.Dimension.x > 0 && bag.Dimension.y > 0, "must be at least 1 by 1");
+    CheckCellSize(field, "Dimension", bag.Dimension);
     field("InitialState", InitialBagState{bag.InitialState, bag.Dimension});
     field.Required("Prefab", bag.Prefab);
 
@@ -116,24 +145,25 @@ void Fields(PlayerShipConfig &ship, auto &&field)
     field.Required("BaseStats", ship.BaseStats);
     field.Required("shipVisualPrefab", ship.shipVisualPrefab);
     field.Required("gridCfg", ship.gridCfg);
-
-    field.Check("BaseStats", IsWithinStatLimits(ship.BaseStats),
-                "needs hull points, and no stat that is negative or far too large");
 }
 
 void Fields(LevelData &level, auto &&field)
 {
-    field("moveSpeed", level.moveSpeed);
-    field("turnSpeed", level.turnSpeed);
-    field("maxHP", level.maxHP);
-    field("damage", level.damage);
-    field("attackCooldown", level.attackCooldown);
-    field("attackRange", level.attackRange);
-    field("detectionRange", level.detectionRange);
+    field("moveSpeed", level.moveSpeed, limits::speed);
+    // Degrees a second: a boat that cannot turn never comes about to the ship.
+    field("turnSpeed", level.turnSpeed, ValueRange{1, 36'000});
+    // The world's multiplier raises hit points at most fivefold, well within an int.
+    field("maxHP", level.maxHP, ValueRange{1, statLimit});
+    field("damage", level.damage, ValueRange{0, statLimit});
+    field("attackCooldown", level.attackCooldown, limits::period);
+    // An enemy that could not come within its range, or notice the ship, would hold the wave for ever.
+    field("attackRange", level.attackRange, ValueRange{0.5, limits::distance.most});
+    field("detectionRange", level.detectionRange, ValueRange{1, limits::distance.most});
     field("enemyPrefab", level.enemyPrefab);
     field("bulletPrefab", level.bulletPrefab);
     field("bulletSprite", level.bulletSprite);
-    field("projectileSpeed", level.projectileSpeed);
+    // None for an enemy that fires nothing.
+    field("projectileSpeed", level.projectileSpeed, ValueRange{0, limits::speed.most});
     field("levelSprite", level.levelSprite);
     field("levelColor", level.levelColor);
 
@@ -145,6 +175,7 @@ void Fields(EnemyConfig &enemy, auto &&field)
     field("enemyName", enemy.enemyName);
     field.Required("attackStrategy", enemy.attackStrategy);
     field("gridSize", enemy.gridSize);
+    CheckCellSize(field, "gridSize", enemy.gridSize);
     field.Required("levels", ByLevel{enemy.levels});
     field("startLevel", enemy.startLevel);
     field("explosionVFX", enemy.explosionVFX);
@@ -153,44 +184,45 @@ void Fields(EnemyConfig &enemy, auto &&field)
     field("isFlying", enemy.isFlying);
     field("preCooldown", enemy.preCooldown);
     field("attackIdleVibes", enemy.attackIdleVibes);
-    field("attackSwayAmplitude", enemy.attackSwayAmplitude);
-    field("attackSwayPeriod", enemy.attackSwayPeriod);
-    field("attackWobbleScale", enemy.attackWobbleScale);
-    field("attackWobblePeriod", enemy.attackWobblePeriod);
+    // In metres, and as a part of the enemy's size.
+    field("attackSwayAmplitude", enemy.attackSwayAmplitude, ValueRange{0, 10});
+    field("attackSwayPeriod", enemy.attackSwayPeriod, limits::period);
+    field("attackWobbleScale", enemy.attackWobbleScale, ValueRange{0, 10});
+    field("attackWobblePeriod", enemy.attackWobblePeriod, limits::period);
 }
 
 void Fields(TimedEnemyEntry &entry, auto &&field)
 {
     field.Required("enemyType", entry.enemyType);
-    field("count", entry.count);
+    field("count", entry.count, limits::spawnCount);
     field("spawnPosition", entry.spawnPosition);
-    field("interval", entry.interval);
+    field("interval", entry.interval, limits::waitSeconds);
     field("startLevel", entry.startLevel);
 }
 
 void Fields(TimedEnemyGroup &group, auto &&field)
 {
-    field("atSecond", group.atSecond);
+    field("atSecond", group.atSecond, limits::waitSeconds);
     field("entries", group.entries);
 }
 
 void Fields(ObstacleSpawnInfo &islands, auto &&field)
 {
     field("spawnPosition", islands.spawnPosition);
-    field("count", islands.count);
-    field("spawnDistance", islands.spawnDistance);
-    field("spawnInterval", islands.spawnInterval);
-    field("delayBeforeStart", islands.delayBeforeStart);
+    field("count", islands.count, limits::spawnCount);
+    field("spawnDistance", islands.spawnDistance, limits::distance);
+    field("spawnInterval", islands.spawnInterval, limits::waitSeconds);
+    field("delayBeforeStart", islands.delayBeforeStart, limits::waitSeconds);
 }
 
 void Fields(EnemySpawnInfo &batch, auto &&field)
 {
     field.Required("enemyType", batch.enemyType);
-    field("count", batch.count);
+    field("count", batch.count, limits::spawnCount);
     field("spawnPosition", batch.spawnPosition);
-    field("spawnDistance", batch.spawnDistance);
-    field("spawnInterval", batch.spawnInterval);
-    field("delayBeforeStart", batch.delayBeforeStart);
+    field("spawnDistance", batch.spawnDistance, limits::distance);
+    field("spawnInterval", batch.spawnInterval, limits::waitSeconds);
+    field("delayBeforeStart", batch.delayBeforeStart, limits::waitSeconds);
     field("startLevel", batch.startLevel);
 }
 
@@ -199,14 +231,14 @@ void Fields(WaveConfig &wave, auto &&field)
     field("IsBossWave", wave.IsBossWave);
     field("spawnBatches", wave.spawnBatches);
     field("enemyTimeline", wave.enemyTimeline);
-    field("InitialDelayTime", wave.InitialDelayTime);
+    field("InitialDelayTime", wave.InitialDelayTime, limits::waitSeconds);
     field("obstacleSpawns", wave.obstacleSpawns);
-    field("waveEndGoldPrize", wave.waveEndGoldPrize);
+    field("waveEndGoldPrize", wave.waveEndGoldPrize, limits::paidInIcons);
 }
 
 void Fields(WorldConfig &world, auto &&field)
 {
-    field.Required("worldId", world.worldId);
+    field.Required("worldId", world.worldId, limits::identifier);
     field.Required("worldName", world.worldName);
     field("worldPreview", world.worldPreview);
     field("worldImage", world.worldImage);
@@ -214,22 +246,23 @@ void Fields(WorldConfig &world, auto &&field)
     field.Required("playerShipConfig", world.playerShipConfig);
     field.Required("waveConfigs", world.waveConfigs);
     field("islands", world.islands);
-    field("StartGoldForThisWorld", world.StartGoldForThisWorld);
-    field("RerollCostForThisWorld", world.RerollCostForThisWorld);
-    field("NewGridCostForThisWorld", world.NewGridCostForThisWorld);
+    field("StartGoldForThisWorld", world.StartGoldForThisWorld, limits::gold);
+    field("RerollCostForThisWorld", world.RerollCostForThisWorld, limits::gold);
+    field("NewGridCostForThisWorld", world.NewGridCostForThisWorld, limits::gold);
     field.Required("rerollConfig", world.rerollConfig.rerolls);
-    field("atWhichWaveGridX2", world.atWhichWaveGridX2);
-    field("NewGridCostIncrementEachWave", world.NewGridCostIncrementEachWave);
-    field("RerollCostIncrementEachWave", world.RerollCostIncrementEachWave);
-    field("WorldVictoryPrize", world.WorldVictoryPrize);
-    field("WorldDefaetPrize", world.WorldDefaetPrize);
-    field("worldIndex", world.worldIndex);
+    // Wave indices; no world has nearly a thousand waves.
+    field("atWhichWaveGridX2", world.atWhichWaveGridX2, ValueRange{0, 999});
+    // Each purchase multiplies the next price by the factor, and the price is held within an int.
+    field("NewGridCostIncrementEachWave", world.NewGridCostIncrementEachWave, ValueRange{0.1, 10});
+    field("RerollCostIncrementEachWave", world.RerollCostIncrementEachWave, ValueRange{0.1, 10});
+    field("WorldVictoryPrize", world.WorldVictoryPrize, limits::paidInIcons);
+    field("WorldDefaetPrize", world.WorldDefaetPrize, limits::paidInIcons);
+    // The world's place, which the loader checks against the file's.
+    field("worldIndex", world.worldIndex, ValueRange{0, 999});
     field("WorldEndUnlockItems", world.WorldEndUnlockItems);
     field.Required("portsOfWorld", world.portsOfWorld);
-    field("enemyHealthMultiplier", world.enemyHealthMultiplier);
+    field("enemyHealthMultiplier", world.enemyHealthMultiplier, ValueRange{1, 5});
 
-    field.Check("enemyHealthMultiplier", world.enemyHealthMultiplier >= 1 && world.enemyHealthMultiplier <= 5,
-                "must be 1 to 5");
     for (const WaveConfig &wave : world.waveConfigs)
         field.Check("islands", wave.obstacleSpawns.empty() || !world.islands.empty(),
                     "must not be empty, as a wave has islands");
@@ -240,9 +273,8 @@ void Fields(MetaUpgrades &upgrade, auto &&field)
     field("Type", upgrade.Type);
     field("TargetStat", upgrade.TargetStat);
     field("otherCategorys", upgrade.otherCategorys);
-    field.Required("statMultiplier", upgrade.statMultiplier);
-
-    field.Check("statMultiplier", upgrade.statMultiplier > 0, "must be above 0");
+    // A skill changes a stat by a step, never to nothing or to the stat's limit at once.
+    field.Required("statMultiplier", upgrade.statMultiplier, ValueRange{0.1, 10});
 }
 
 void Fields(SkillTreeEntry &entry, auto &&field)
@@ -252,11 +284,11 @@ void Fields(SkillTreeEntry &entry, auto &&field)
     field("UpgradeDescription", entry.UpgradeDescription);
     field("CenterIconLocked", entry.CenterIconLocked);
     field("CenterIconUnlocked", entry.CenterIconUnlocked);
-    field("UpgradePrice", entry.UpgradePrice);
+    field("UpgradePrice", entry.UpgradePrice, limits::gold);
 }
 
 void Fields(KZSkillTreeConfig &tree, auto &&field)
 {
-    field("Entries", tree.Entries);
+    field.Required("Entries", tree.Entries);
 }
 } // namespace gw

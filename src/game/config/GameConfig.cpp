@@ -51,18 +51,28 @@ private:
             std::erase(_unknown, name);
         }
 
-        void Required(std::string_view name, auto &&value)
+        // The range applies to the value that the record ends up with, so that a field left out cannot
+        // bring in a default that play cannot do with.
+        template <class T>
+        void operator()(std::string_view name, T &value, ValueRange range)
         {
             (*this)(name, value);
+            if (!range.Hold(value))
+                Check(name, false, RangeProblem<T>(range));
+        }
+
+        void Required(std::string_view name, auto &&value, auto... ranges)
+        {
+            (*this)(name, value, ranges...);
             Check(name, _object.Member(name).has_value(), "is missing");
             if constexpr (requires { value.empty(); })
                 Check(name, !value.empty(), "must not be empty");
         }
 
-        void Check(std::string_view name, bool holds, std::string_view problem)
+        void Check(std::string_view name, bool holds, std::string problem)
         {
             if (!holds && !_brokenRule)
-                _brokenRule.emplace(name, problem);
+                _brokenRule.emplace(name, std::move(problem));
         }
 
         // A misspelt field comes first, as it is the likely cause of any broken rule.
@@ -79,6 +89,14 @@ private:
         void Field(std::string_view name, float &value) override { (*this)(name, value); }
         void Field(std::string_view name, std::string &value) override { (*this)(name, value); }
         void Field(std::string_view name, Template &value) override { (*this)(name, value); }
+        void Field(std::string_view name, int &value, ValueRange range) override
+        {
+            (*this)(name, value, range);
+        }
+        void Field(std::string_view name, float &value, ValueRange range) override
+        {
+            (*this)(name, value, range);
+        }
         [[noreturn]] void Fail(std::string_view field, const std::string &problem) const override
         {
             _object.Fail(field, problem);
@@ -90,6 +108,19 @@ private:
         std::vector<std::string> _unknown;
         std::optional<std::pair<std::string, std::string>> _brokenRule;
     };
+
+    template <class T>
+    static std::string RangeProblem(ValueRange range)
+    {
+        if constexpr (std::is_integral_v<T>)
+            return fmt::format("must be a whole number from {} to {}", range.least, range.most);
+        else if constexpr (std::is_floating_point_v<T>)
+            return fmt::format("must be a number from {} to {}", range.least, range.most);
+        else if constexpr (std::is_integral_v<std::ranges::range_value_t<T>>)
+            return fmt::format("must hold whole numbers from {} to {}", range.least, range.most);
+        else
+            return fmt::format("must hold numbers from {} to {}", range.least, range.most);
+    }
 
     template <class Record>
     void LoadCatalogue(std::string_view file, Catalogue<Record> &catalogue)
@@ -116,14 +147,36 @@ private:
         if (files.empty())
             throw AssetError(folder, "holds no world");
 
+        std::vector<DataValue> data;
         for (const std::filesystem::path &file : files)
         {
-            const DataValue data = DataValue::Parse(file);
-            WorldConfig &world = _config.worlds.Add(file.stem());
-            Read(data, world);
-            if (const std::size_t place = _config.worlds.Count() - 1;
-                std::cmp_not_equal(world.worldIndex, place))
-                data.Fail("worldIndex", fmt::format("must be {}, the file's place among the worlds", place));
+            data.push_back(DataValue::Parse(file));
+            Read(data.back(), _config.worlds.Add(file.stem()));
+        }
+        CheckWorldOrder(folder, {files.begin(), files.end()}, data);
+    }
+
+    // The worlds' indices count up from 0 in the order of the files. Where an index is not its file's place,
+    // a file is missing before it if no world holds the place's index and no other world shares this one;
+    // otherwise this file is the one out of place.
+    void CheckWorldOrder(const std::filesystem::path &folder, const std::vector<std::filesystem::path> &files,
+                         const std::vector<DataValue> &data) const
+    {
+        const std::vector<const WorldConfig *> worlds = _config.worlds.All();
+        const auto worldsOfIndex = [&](std::size_t index) {
+            return std::ranges::count_if(
+                worlds, [&](const WorldConfig *world) { return std::cmp_equal(world->worldIndex, index); });
+        };
+        for (std::size_t place = 0; place < worlds.size(); ++place)
+        {
+            const int index = worlds[place]->worldIndex;
+            if (std::cmp_equal(index, place))
+                continue;
+            if (worldsOfIndex(place) == 0 && worldsOfIndex(std::size_t(index)) == 1)
+                throw AssetError(folder, fmt::format("holds no world of worldIndex {}, to come before {}",
+                                                     place, files[place].filename().string()));
+            data[place].Fail("worldIndex",
+                             fmt::format("must be {}, the file's place among the worlds", place));
         }
     }
 
@@ -195,6 +248,24 @@ private:
         }
     }
 
+    // The stats are held to the same limits in the data as in the save.
+    void Read(const DataValue &data, UnitStats &stats) { ReadStats(data, stats); }
+    void Read(const DataValue &data, ShipStats &stats) { ReadStats(data, stats); }
+    void Read(const DataValue &data, MissileAttackStats &stats) { ReadStats(data, stats); }
+
+    template <class Stats>
+    void ReadStats(const DataValue &data, Stats &stats)
+    {
+        ObjectReader reader(*this, data);
+        Fields(stats, [&]<class T>(std::string_view name, T &value) {
+            if constexpr (std::is_arithmetic_v<T>)
+                reader(name, value, StatRange(name));
+            else
+                reader(name, value);
+        });
+        reader.Finish();
+    }
+
     void Read(const DataValue &data, std::shared_ptr<BSGridItemState> &item)
     {
         item = std::make_shared<BSGridItemState>();
@@ -208,8 +279,11 @@ private:
         reader.Finish();
     }
 
+    // Is left unread where the bag's size is refused, so that the size is what the error names.
     void Read(const DataValue &data, CellDrawing &drawing)
     {
+        if (!IsCellSize(drawing.dimension))
+            return;
         constexpr std::string_view marks[] = {"#", ".", "o", "x"}; // by CellContentType
         const auto rows = data.Elements(static_cast<std::size_t>(drawing.dimension.y));
         for (int y = 0; y < drawing.dimension.y; ++y)

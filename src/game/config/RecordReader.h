@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/config/ValueRange.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@ public:
     virtual void Field(std::string_view name, bool &value) = 0;
     virtual void Field(std::string_view name, int &value) = 0;
     virtual void Field(std::string_view name, float &value) = 0;
+    // A number that must end up within its range, whether the data gives it or leaves it at its default.
+    virtual void Field(std::string_view name, int &value, ValueRange range) = 0;
+    virtual void Field(std::string_view name, float &value, ValueRange range) = 0;
     virtual void Field(std::string_view name, std::string &value) = 0;
     virtual void Field(std::string_view name, Template &value) = 0;
     // Ends the loading with an error that names the file and this field.

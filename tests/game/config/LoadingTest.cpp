@@ -2,6 +2,8 @@
 #include "game/support/GameTest.h"
 #include "platform/TemporaryFolder.h"
 
+#include <functional>
+
 namespace gw
 {
 namespace
@@ -10,18 +12,22 @@ using namespace testing;
 
 constexpr const char *firstWorld = "worlds/1_first_sea.json";
 
+struct Fault
+{
+    std::string file, from, to, field;
+};
+
 class Loading : public GameTest
 {
 protected:
-    // Loads a copy of the tests' data in which the first `from` of one file has become `to`. Gives the error
-    // without the folder, or nothing when it loads.
-    static std::string LoadEdited(const std::string &file, const std::string &from, const std::string &to)
+    // Loads a copy of the tests' data after `damage` has been done to it. Gives the error without the folder,
+    // or nothing when it loads.
+    static std::string LoadDamaged(const std::function<void(const TemporaryFolder &)> &damage)
     {
         const TemporaryFolder temporary;
         const std::string folder = temporary.Path();
         std::filesystem::copy(GUNWALE_TEST_DATA, folder, std::filesystem::copy_options::recursive);
-        std::string text = temporary.Read(file);
-        temporary.Write(file, text.replace(text.find(from), from.size(), to));
+        damage(temporary);
         try
         {
             GameConfig::Load(folder);
@@ -31,6 +37,15 @@ protected:
         {
             return std::string(error.what()).substr(folder.size() + 1);
         }
+    }
+
+    // The first `from` of one file has become `to`.
+    static std::string LoadEdited(const std::string &file, const std::string &from, const std::string &to)
+    {
+        return LoadDamaged([&](const TemporaryFolder &temporary) {
+            std::string text = temporary.Read(file);
+            temporary.Write(file, text.replace(text.find(from), from.size(), to));
+        });
     }
 };
 
@@ -73,10 +88,7 @@ TEST_F(Loading, ReadsAnOffersLevelAndTheOlderNameOfAnItemsType)
 
 TEST_F(Loading, AFaultIsReportedWithItsFileAndField)
 {
-    const struct
-    {
-        std::string file, from, to, field;
-    } faults[] = {
+    const Fault faults[] = {
         {"ships.json", "{", "{,", "[json.exception.parse_error"},
         {"items.json", R"("unitId")", R"("unitID")", "cannon.unitID"},
         {"items.json", R"("Attack")", R"("Assault")", "cannon.category"},
@@ -108,6 +120,145 @@ TEST_F(Loading, AFaultIsReportedWithItsFileAndField)
          "waveConfigs[0].enemyTimeline[0].entries[0].startLevel"}};
     for (const auto &[file, from, to, field] : faults)
         EXPECT_THAT(LoadEdited(file, from, to), StartsWith(file + ": " + field));
+}
+
+// Each family of numbers on both sides of its range, and a float beyond any float. The range applies to what
+// a field left out brings in as well.
+TEST_F(Loading, ANumberOutsideItsRangeIsRefusedWithItsFileAndField)
+{
+    const std::string entry = R"("spawnPosition": "Up"})";
+    const std::string wave = R"({"waveEndGoldPrize": 20,)";
+    const std::string twoToThe63 = "9223372036854775808.0";
+    const Fault faults[] = {
+        {"items.json", "[2, 4, 8, 16]", "[-2, 4, 8, 16]", "cannon.sellPricesByLevel"},
+        {"items.json", "[2, 4, 8, 16]", "[2, 4, 8, 1000000]", "cannon.sellPricesByLevel"},
+        {"items.json", R"("category")", R"("howManyEnemiesRandomTarget": 0, "category")",
+         "cannon.howManyEnemiesRandomTarget"},
+        {"bag_items.json", R"("ConfigID": 2)", R"("ConfigID": -2)", "machine_gun.ConfigID"},
+        {"bag_items.json", "[[0, 0], [0, 1]]", "[[0, 0], [0, 100]]", "cannon.Offsets"},
+        {"items.json", R"("Damage": 10)", R"("Damage": )" + twoToThe63, "cannon.levelStats[0].Damage"},
+        {"items.json", R"("CriticalHitDamage": 2)", R"("CriticalHitDamage": 1001)",
+         "cannon.levelStats[0].CriticalHitDamage"},
+        {"bags.json", R"("Dimension": [3, 6])", R"("Dimension": [3, -6])", "bag_1.Dimension"},
+        {"ships.json", R"("MaxHP": 100)", R"("MaxHP": 0)", "ship_1.BaseStats.MaxHP"},
+        {"ships.json", R"("aoeCooldown": 10)", R"("aoeCooldown": )" + twoToThe63,
+         "ship_1.BaseStats.missileAttackStats.aoeCooldown"},
+        {"enemies.json", R"("maxHP": 10)", R"("maxHP": -1)", "rammer.levels[0].maxHP"},
+        {"enemies.json", R"("damage": 10)", R"("damage": -1)", "rammer.levels[1].damage"},
+        {"enemies.json", R"("maxHP": 20)", R"("maxHP": 2000000)", "rammer.levels[1].maxHP"},
+        {"enemies.json", R"("moveSpeed": 5)", R"("moveSpeed": 0)", "rammer.levels[0].moveSpeed"},
+        {"enemies.json", R"("turnSpeed": 200)", R"("turnSpeed": 0)", "rammer.levels[0].turnSpeed"},
+        {"enemies.json", R"("turnSpeed": 200, )", "", "rammer.levels[0].turnSpeed"},
+        {"enemies.json", R"("attackCooldown": 2)", R"("attackCooldown": 0)",
+         "rammer.levels[0].attackCooldown"},
+        {"enemies.json", R"("detectionRange": 60)", R"("detectionRange": 0)",
+         "rammer.levels[0].detectionRange"},
+        {"enemies.json", R"("projectileSpeed": 14)", R"("projectileSpeed": )" + twoToThe63,
+         "gunboat.levels[0].projectileSpeed"},
+        {"enemies.json", R"("projectileSpeed": 14)", R"("projectileSpeed": 1e39)",
+         "gunboat.levels[0].projectileSpeed"},
+        {"enemies.json", R"("attackIdleVibes": false)", R"("attackIdleVibes": false, "attackSwayPeriod": 0)",
+         "rammer.attackSwayPeriod"},
+        {"enemies.json", "[2, 2]", "[0, 2]", "cruiser.gridSize"},
+        {"enemies.json", R"("dronesPerTick": 1)", R"("dronesPerTick": 1000000000)",
+         "carrier.attackStrategy.dronesPerTick"},
+        {"enemies.json", R"("dronesPerTick": 1)", R"("dronesPerTick": 0)",
+         "carrier.attackStrategy.dronesPerTick"},
+        {"enemies.json", R"("arriveThreshold": 0.6)", R"("arriveThreshold": 0)",
+         "torpedo_boat.attackStrategy.arriveThreshold"},
+        {"enemies.json", R"("shellSpeed": 12)", R"("shellSpeed": )" + twoToThe63,
+         "cruiser.attackStrategy.shellSpeed"},
+        {firstWorld, R"("worldId": 11)", R"("worldId": -1)", "worldId"},
+        {firstWorld, R"("StartGoldForThisWorld": 100)", R"("StartGoldForThisWorld": -1)",
+         "StartGoldForThisWorld"},
+        {firstWorld, R"("RerollCostForThisWorld": 10)", R"("RerollCostForThisWorld": -1)",
+         "RerollCostForThisWorld"},
+        {firstWorld, R"("NewGridCostIncrementEachWave": 1.5)",
+         R"("NewGridCostIncrementEachWave": )" + twoToThe63, "NewGridCostIncrementEachWave"},
+        {firstWorld, R"("WorldVictoryPrize": 50)", R"("WorldVictoryPrize": 10000000)", "WorldVictoryPrize"},
+        {firstWorld, R"("WorldDefaetPrize": 10)", R"("WorldDefaetPrize": -1)", "WorldDefaetPrize"},
+        {firstWorld, R"("waveEndGoldPrize": 20)", R"("waveEndGoldPrize": 10000000)",
+         "waveConfigs[0].waveEndGoldPrize"},
+        {firstWorld, R"("waveEndGoldPrize": 20)", R"("waveEndGoldPrize": -1)",
+         "waveConfigs[0].waveEndGoldPrize"},
+        {firstWorld, wave, R"({"InitialDelayTime": 1e9,)", "waveConfigs[0].InitialDelayTime"},
+        {firstWorld, wave, R"({"obstacleSpawns": [{"count": 1000000}],)",
+         "waveConfigs[0].obstacleSpawns[0].count"},
+        {firstWorld, wave, R"({"obstacleSpawns": [{"spawnInterval": -1}],)",
+         "waveConfigs[0].obstacleSpawns[0].spawnInterval"},
+        {firstWorld, R"("atSecond": 0)", R"("atSecond": -1)", "waveConfigs[0].enemyTimeline[0].atSecond"},
+        {firstWorld, entry, R"("spawnPosition": "Up", "count": -1})",
+         "waveConfigs[0].enemyTimeline[0].entries[0].count"},
+        {firstWorld, entry, R"("spawnPosition": "Up", "count": 1000000})",
+         "waveConfigs[0].enemyTimeline[0].entries[0].count"},
+        {firstWorld, entry, R"("spawnPosition": "Up", "interval": -1})",
+         "waveConfigs[0].enemyTimeline[0].entries[0].interval"},
+        {"worlds/2_second_sea.json", "[1]", "[-1]", "atWhichWaveGridX2"},
+        {"skill_tree.json", R"("statMultiplier": 1.2)", R"("statMultiplier": 1e9)",
+         "Entries[0].MetaUpgrades.statMultiplier"},
+        {"skill_tree.json", R"("statMultiplier": 1.2)", R"("statMultiplier": 0)",
+         "Entries[0].MetaUpgrades.statMultiplier"},
+        {"skill_tree.json", R"("UpgradePrice": 20)", R"("UpgradePrice": -1)", "Entries[1].UpgradePrice"}};
+    for (const auto &[file, from, to, field] : faults)
+        EXPECT_THAT(LoadEdited(file, from, to), StartsWith(file + ": " + field + ": "));
+}
+
+// A weapon without stats never hurts, and an item card without its level's icon cannot be drawn.
+TEST_F(Loading, WhatPlayCannotDoWithoutMustBeThere)
+{
+    EXPECT_THAT(LoadEdited("items.json", R"("category": "Income")", R"("category": "Attack")"),
+                StartsWith("items.json: cell_key.levelStats: must hold four entries"));
+    EXPECT_THAT(
+        LoadEdited(
+            "items.json",
+            R"("items/cannon_icon_1", "items/cannon_icon_2", "items/cannon_icon_3", "items/cannon_icon_4")",
+            ""),
+        StartsWith("items.json: cannon.iconsByLevel: must not be empty"));
+    EXPECT_THAT(LoadEdited("items.json", R"("iconsByLevel": ["items/cell_key_icon"],)", ""),
+                StartsWith("items.json: cell_key.iconsByLevel: is missing"));
+    EXPECT_THAT(LoadEdited("items.json", R"(, "items/cannon_icon_4")", ""),
+                StartsWith("bag_items.json: cannon.ItemConfig: needs one of its iconsByLevel"));
+    EXPECT_EQ(LoadDamaged([](const TemporaryFolder &data) { data.Write("skill_tree.json", "{}"); }),
+              "skill_tree.json: Entries: is missing");
+}
+
+TEST_F(Loading, AWorldThatIsMissingOrOutOfPlaceIsNamed)
+{
+    EXPECT_EQ(
+        LoadDamaged([](const TemporaryFolder &data) { std::filesystem::remove(data.Path() / firstWorld); }),
+        "worlds: holds no world of worldIndex 0, to come before 2_second_sea.json");
+    EXPECT_THAT(LoadEdited("worlds/2_second_sea.json", R"("worldIndex": 1)", R"("worldIndex": 2)"),
+                StartsWith("worlds/2_second_sea.json: worldIndex: must be 1"));
+}
+
+// What a damaged disk may hold in place of a data file.
+TEST_F(Loading, AFileThatCannotBeDataIsRefusedBeforeItIsParsed)
+{
+    const auto replaced = [](const std::string &file,
+                             const std::function<void(const std::filesystem::path &)> &by) {
+        return LoadDamaged([&](const TemporaryFolder &data) {
+            std::filesystem::remove(data.Path() / file);
+            by(data.Path() / file);
+        });
+    };
+    const auto written = [](const std::string &text) {
+        return [text](const std::filesystem::path &file) { std::ofstream(file, std::ios::binary) << text; };
+    };
+    constexpr int deep = 100'000;
+    const std::string deeplyNested = std::string(deep, '[') + std::string(deep, ']');
+
+    EXPECT_EQ(replaced("bags.json",
+                       [](const std::filesystem::path &file) { std::filesystem::create_directory(file); }),
+              "bags.json: is a folder, not a file");
+    EXPECT_EQ(replaced(firstWorld,
+                       [](const std::filesystem::path &file) { std::filesystem::create_directory(file); }),
+              std::string(firstWorld) + ": is a folder, not a file");
+    EXPECT_EQ(replaced("ships.json", written("{}" + std::string(17 << 20, ' '))),
+              "ships.json: is larger than 16 MB");
+    EXPECT_EQ(LoadEdited("enemies.json", R"("Rammer")", deeplyNested),
+              "enemies.json: nests lists and objects more than 64 deep");
+    // Brackets inside a text, escaped quotes among them, nest nothing.
+    EXPECT_EQ(LoadEdited("enemies.json", R"("Rammer")", '"' + std::string(100, '[') + R"(\"[[[[")"), "");
 }
 } // namespace
 } // namespace gw

@@ -77,12 +77,13 @@ Vec3 DroneStrategySO::PickOrbitPoint(Vec3 center, float height) const
 
 void DroneStrategySO::Read(RecordReader &reader)
 {
-    reader.Field("orbitRadius", orbitRadius);
-    reader.Field("minAngleSeparationDeg", minAngleSeparationDeg);
-    reader.Field("stopDistance", stopDistance);
-    reader.Field("firePauseDuration", firePauseDuration);
-    reader.Field("turnSpeedMultiplierWhileMoving", turnSpeedMultiplierWhileMoving);
-    reader.Field("turnSpeedMultiplierWhileAiming", turnSpeedMultiplierWhileAiming);
+    reader.Field("orbitRadius", orbitRadius, limits::distance);
+    reader.Field("minAngleSeparationDeg", minAngleSeparationDeg, ValueRange{0, 180});
+    reader.Field("stopDistance", stopDistance, limits::distance);
+    reader.Field("firePauseDuration", firePauseDuration, limits::waitSeconds);
+    // A drone that cannot turn never faces its next point.
+    reader.Field("turnSpeedMultiplierWhileMoving", turnSpeedMultiplierWhileMoving, ValueRange{0.01, 100});
+    reader.Field("turnSpeedMultiplierWhileAiming", turnSpeedMultiplierWhileAiming, ValueRange{0.01, 100});
     reader.Field("attackVFXPrefab", attackVFXPrefab);
 }
 
@@ -119,8 +120,9 @@ Routine RicochetDroneStrategySO::Burst(Ref<EnemyController> enemy) const
 void RicochetDroneStrategySO::Read(RecordReader &reader)
 {
     reader.Field("attackVFXPrefab", attackVFXPrefab);
-    reader.Field("shotsPerBurst", shotsPerBurst);
-    reader.Field("burstInterval", burstInterval);
+    // Each shot of a burst is a bullet of every gun, and a burst may come in a single frame.
+    reader.Field("shotsPerBurst", shotsPerBurst, ValueRange{1, 20});
+    reader.Field("burstInterval", burstInterval, limits::waitSeconds);
 }
 
 void DivingStrategy::Enter(EnemyController &enemy)
@@ -172,13 +174,13 @@ void FighterJetStrategySO::Strike(EnemyController &enemy) const
 
 void FighterJetStrategySO::Read(RecordReader &reader)
 {
-    reader.Field("damageDistance", damageDistance);
+    reader.Field("damageDistance", damageDistance, limits::distance);
     reader.Field("bombVFXPrefab", bombVFXPrefab);
 }
 
 void BomberPlaneStrategySO::Read(RecordReader &reader)
 {
-    reader.Field("bombDropDistance", bombDropDistance);
+    reader.Field("bombDropDistance", bombDropDistance, limits::distance);
     reader.Field("bombVFXPrefab", bombVFXPrefab);
 }
 } // namespace gw

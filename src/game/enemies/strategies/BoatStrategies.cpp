@@ -76,7 +76,7 @@ bool IsHeldOff(EnemyController &boat)
 
 void LightBoatStrategySO::Read(RecordReader &reader)
 {
-    reader.Field("frontOffset", frontOffset);
+    reader.Field("frontOffset", frontOffset, ValueRange{-limits::distance.most, limits::distance.most});
 }
 
 void HeavyCruiserStrategySO::Execute(EnemyController &enemy)
@@ -100,9 +100,9 @@ void HeavyCruiserStrategySO::Execute(EnemyController &enemy)
 void HeavyCruiserStrategySO::Read(RecordReader &reader)
 {
     ReadRequired(reader, "shellPrefab", shellPrefab);
-    reader.Field("shellSpeed", shellSpeed);
+    reader.Field("shellSpeed", shellSpeed, limits::speed);
     reader.Field("explosionVFX", explosionVFX);
-    reader.Field("explosionRadius", explosionRadius);
+    reader.Field("explosionRadius", explosionRadius, limits::distance);
 }
 
 void TorpedoBoatStrategySO::Enter(EnemyController &enemy)
@@ -140,8 +140,9 @@ void TorpedoBoatStrategySO::Exit(EnemyController &enemy)
 
 void TorpedoBoatStrategySO::Read(RecordReader &reader)
 {
-    reader.Field("backOffset", backOffset);
-    reader.Field("arriveThreshold", arriveThreshold);
+    reader.Field("backOffset", backOffset, limits::distance);
+    // A point of the route must be reachable at all.
+    reader.Field("arriveThreshold", arriveThreshold, ValueRange{0.05, limits::distance.most});
 }
 
 void SuicideBoatStrategySO::Execute(EnemyController &enemy)
@@ -153,8 +154,8 @@ void SuicideBoatStrategySO::Execute(EnemyController &enemy)
 void SuicideBoatStrategySO::Read(RecordReader &reader)
 {
     reader.Field("explosionVFX", explosionVFX);
-    reader.Field("explosionRadius", explosionRadius);
-    reader.Field("detonationDistance", detonationDistance);
+    reader.Field("explosionRadius", explosionRadius, limits::distance);
+    reader.Field("detonationDistance", detonationDistance, limits::distance);
 }
 
 void CarrierBoatStrategySO::Enter(EnemyController &enemy)
@@ -189,7 +190,8 @@ void CarrierBoatStrategySO::Execute(EnemyController &enemy)
 void CarrierBoatStrategySO::Read(RecordReader &reader)
 {
     ReadRequired(reader, "dronePrefab", dronePrefab);
-    reader.Field("dronesPerTick", dronesPerTick);
+    // Drones launched at once, each a live enemy of the wave, at every one of the carrier's cooldowns.
+    reader.Field("dronesPerTick", dronesPerTick, ValueRange{1, 20});
     reader.Field("spawnPointName", spawnPointName);
 }
 } // namespace gw
