@@ -1,18 +1,71 @@
 #include "engine/storage/SaveFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/SaveRefused.h"
 #include "engine/storage/StoreInUse.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace gw
 {
+namespace
+{
+// The system's answers that waiting will not change. Anything else, such as a full disk, may mend.
+bool RefusesForGood(int systemError)
+{
+    switch (systemError)
+    {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTDIR:
+    case EISDIR:
+    case EEXIST:
+    case ELOOP:
+    case ENAMETOOLONG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RefusesForGood(const std::exception &error)
+{
+    if (const auto *system = dynamic_cast<const std::system_error *>(&error))
+        return RefusesForGood(system->code().value());
+    const auto *database = dynamic_cast<const DatabaseError *>(&error);
+    if (!database)
+        return false;
+    if (database->systemError != 0)
+        return RefusesForGood(database->systemError);
+    switch (database->code)
+    {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 SaveFile::SaveFile(const std::filesystem::path &folder) : _file(folder / "prefs.db") {}
 
 StoredValues SaveFile::Read()
 {
+    StoredValues values;
     try
     {
         LockFolder();
-        return Database::Read(_file);
+        values = Database::Read(_file);
     }
     catch (const StoreInUse &)
     {
@@ -22,10 +75,10 @@ StoredValues SaveFile::Read()
     {
         _readFailure = error.what();
     }
-    // Starts afresh at once, so that the player hears now what became of the file, or that nothing can be
-    // saved.
-    Write({}, {});
-    return {};
+    // Opens the file at once, so that the player hears now what became of it, or whether anything can be
+    // saved at all.
+    Open();
+    return values;
 }
 
 bool SaveFile::Write(const std::set<std::string> &keys, const StoredValues &values)
@@ -42,12 +95,38 @@ bool SaveFile::Write(const std::set<std::string> &keys, const StoredValues &valu
     catch (const std::runtime_error &error)
     {
         _database.reset();
-        if (!_writesAreFailing)
-            Log::Error("cannot save to {} ({}); the game goes on and will try again", _file.string(),
-                       error.what());
-        _writesAreFailing = true;
+        ReportFailure(error);
     }
     return !_writesAreFailing;
+}
+
+void SaveFile::Open()
+{
+    try
+    {
+        LockFolder();
+        MoveAsideIfUnread();
+        _database.emplace(_file);
+    }
+    catch (const StoreInUse &)
+    {
+        throw;
+    }
+    catch (const std::runtime_error &error)
+    {
+        if (RefusesForGood(error))
+            throw SaveRefused(fmt::format("cannot keep progress in {} ({}), so the game does not start",
+                                          _file.string(), error.what()));
+        ReportFailure(error);
+    }
+}
+
+void SaveFile::ReportFailure(const std::exception &error)
+{
+    if (!_writesAreFailing)
+        Log::Error("cannot save to {} ({}); the game goes on and will try again", _file.string(),
+                   error.what());
+    _writesAreFailing = true;
 }
 
 void SaveFile::LockFolder()
