@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -27,11 +28,15 @@ constexpr const char *upsert =
 // SQLite's words, and the system's where it had the last word.
 DatabaseError FailureOf(sqlite3 &connection)
 {
-    std::string problem = sqlite3_errmsg(&connection);
+    const int code = sqlite3_errcode(&connection) & 0xff;
     const int systemError = sqlite3_system_errno(&connection);
+    // When SQLite cannot create a journal it tries to open one that is there, and is left with that answer.
+    if (code == SQLITE_CANTOPEN && systemError == ENOENT)
+        return DatabaseError("no journal can be made beside it", code);
+    std::string problem = sqlite3_errmsg(&connection);
     if (systemError != 0)
         problem += fmt::format(" ({})", std::strerror(systemError));
-    return DatabaseError(problem, sqlite3_errcode(&connection) & 0xff, systemError);
+    return DatabaseError(problem, code, systemError);
 }
 
 class Statement

@@ -13,19 +13,23 @@ namespace gw
 {
 namespace
 {
-// The system's answers that waiting will not change. Anything else, such as a full disk, may mend.
-bool RefusesForGood(int systemError)
+// The system's answers that may change by themselves: a full disk, a busy or failing device, too many open
+// files. Any other, such as a file or a folder that may not be written, stands until the player acts.
+bool MayMend(int systemError)
 {
     switch (systemError)
     {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ENOTDIR:
-    case EISDIR:
-    case EEXIST:
-    case ELOOP:
-    case ENAMETOOLONG:
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EIO:
+    case ENOMEM:
+    case EMFILE:
+    case ENFILE:
+    case EINTR:
+    case EAGAIN:
+    case EBUSY:
+    case ETXTBSY:
         return true;
     default:
         return false;
@@ -35,12 +39,10 @@ bool RefusesForGood(int systemError)
 bool RefusesForGood(const std::exception &error)
 {
     if (const auto *system = dynamic_cast<const std::system_error *>(&error))
-        return RefusesForGood(system->code().value());
+        return !MayMend(system->code().value());
     const auto *database = dynamic_cast<const DatabaseError *>(&error);
-    if (!database)
+    if (!database || MayMend(database->systemError))
         return false;
-    if (database->systemError != 0)
-        return RefusesForGood(database->systemError);
     switch (database->code)
     {
     case SQLITE_READONLY:
