@@ -104,13 +104,15 @@ entry=${entry/%gunwale/$gunwale}
 # shellcheck disable=SC2086 # The entry's words are the command's.
 $entry 2>"$log" &
 game=$!
+# The game's own window, hidden, may still be there when the box opens.
 find_box()
 {
-    box=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Gunwale".*/\1/p')
-    [[ -n $box ]]
+    for box in $(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) "Gunwale".*/\1/p'); do
+        ! xprop -id "$box" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG || return 0
+    done
+    return 1
 }
 eventually "the message box" find_box
-xprop -id "$box" _NET_WM_WINDOW_TYPE | grep -q DIALOG || fail "the window is not a dialog"
 sleep 0.5
 kill -0 "$game" 2>/dev/null || fail "the game did not wait for the box to be closed"
 xdotool windowfocus --sync "$box" key Return
