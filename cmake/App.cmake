@@ -1,5 +1,5 @@
 # The game's executable, its icon, and how both are installed.
-add_executable(gunwale src/app/main.cpp)
+add_executable(gunwale src/app/main.cpp src/app/Refusal.cpp)
 target_link_libraries(gunwale PRIVATE content platform)
 add_dependencies(gunwale assets)
 

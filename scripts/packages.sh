@@ -11,7 +11,8 @@ readonly game_packages=(
     fonts-league-spartan librsvg2-bin sox
 )
 # shellcheck disable=SC2034
-readonly test_packages=(clang-format shellcheck xvfb xdotool sqlite3 jq time)
+# The message box that a player who starts the game from the desktop sees draws with X's own fonts.
+readonly test_packages=(clang-format shellcheck xvfb xfonts-base xdotool x11-utils sqlite3 jq time)
 
 install_missing()
 {

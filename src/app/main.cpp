@@ -1,6 +1,6 @@
+#include "app/Refusal.h"
 #include "content/Content.h"
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <cstdlib>
@@ -9,11 +9,17 @@ namespace
 {
 void Play()
 {
+    using gw::Refusal;
+    Refusal::SetActivity("opening the window");
     gw::DesktopPlatform platform;
+    Refusal::SetActivity("reading the sounds and pictures in " + platform.AssetFolder());
     gw::Engine engine(platform);
+    Refusal::SetActivity("reading the game's data in " + platform.AssetFolder() + "/data");
     gw::AddContent();
 
+    Refusal::SetActivity("opening the save and the first screen, from " + platform.AssetFolder());
     engine.Start();
+    Refusal::SetActivity("playing");
     while (!engine.HasQuit())
         engine.RunFrame();
 }
@@ -28,9 +34,6 @@ int main()
     }
     catch (const std::exception &error)
     {
-        // No display, no OpenGL, a broken asset, or another copy that is running: each says so in its own
-        // words.
-        gw::Log::Error("{}", error.what());
-        return EXIT_FAILURE;
+        return gw::Refusal::Refuse(error);
     }
 }

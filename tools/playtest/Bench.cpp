@@ -65,6 +65,7 @@ public:
         Scenes::AddInitializer([lastWorld] {
             Preferences::SetInt(FTUEManager::CompletedKey, 1);
             Preferences::SetInt(WorldManager::CurrentWorldKey, lastWorld);
+            Preferences::SetInt(WorldManager::GetLockKey(lastWorld), 0);
         });
         Scenes::Load(gameScene);
         Player(_session, Policy::Careless).PlayUntil([] {

@@ -19,7 +19,7 @@ void Log::Write(Severity severity, std::string_view line)
         Print(severity, line);
 }
 
-void Log::Print(Severity severity, std::string_view line)
+std::string Log::Format(Severity severity, std::string_view line)
 {
     std::string text = severity == Severity::Error     ? "error: "
                        : severity == Severity::Warning ? "warning: "
@@ -27,7 +27,12 @@ void Log::Print(Severity severity, std::string_view line)
     text += line;
     // A stored text that is quoted in a message must not start a line of its own.
     std::ranges::replace(text, '\n', ' ');
-    text += '\n';
+    return text;
+}
+
+void Log::Print(Severity severity, std::string_view line)
+{
+    const std::string text = Format(severity, line) + '\n';
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 

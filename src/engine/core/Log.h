@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace gw
@@ -37,6 +38,8 @@ public:
     }
 
     static void Write(Severity severity, std::string_view line);
+    // The line as standard error gets it, without its end.
+    static std::string Format(Severity severity, std::string_view line);
     // Writes to standard error whatever the sink.
     static void Print(Severity severity, std::string_view line);
     // An empty sink means standard error again.

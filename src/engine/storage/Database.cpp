@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace gw
@@ -18,8 +20,24 @@ constexpr int busyMilliseconds = 200;
 
 constexpr std::array companions{"-wal", "-shm", "-journal"};
 
+constexpr const char *createTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+
 constexpr const char *upsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+
+// SQLite's words, and the system's where it had the last word.
+DatabaseError FailureOf(sqlite3 &connection)
+{
+    const int code = sqlite3_errcode(&connection) & 0xff;
+    const int systemError = sqlite3_system_errno(&connection);
+    // When SQLite cannot create a journal it tries to open one that is there, and is left with that answer.
+    if (code == SQLITE_CANTOPEN && systemError == ENOENT)
+        return DatabaseError("no journal can be made beside it", code);
+    std::string problem = sqlite3_errmsg(&connection);
+    if (systemError != 0)
+        problem += fmt::format(" ({})", std::strerror(systemError));
+    return DatabaseError(problem, code, systemError);
+}
 
 class Statement
 {
@@ -54,8 +72,10 @@ public:
     void Run()
     {
         NextRow();
-        sqlite3_reset(_statement.get());
+        Reset();
     }
+
+    void Reset() { sqlite3_reset(_statement.get()); }
 
     std::string Text(int column) const
     {
@@ -99,7 +119,7 @@ private:
     void Check(int result) const
     {
         if (result != SQLITE_OK)
-            throw DatabaseError(sqlite3_errmsg(&_connection));
+            throw FailureOf(_connection);
     }
 
     sqlite3 &_connection;
@@ -122,7 +142,7 @@ std::shared_ptr<sqlite3> Connect(const fs::path &file, int flags, std::string_vi
     const int result = sqlite3_open_v2(uri.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
     std::shared_ptr<sqlite3> connection(opened, sqlite3_close);
     if (result != SQLITE_OK)
-        throw DatabaseError(sqlite3_errstr(result));
+        throw opened ? FailureOf(*opened) : DatabaseError(sqlite3_errstr(result), result);
     sqlite3_busy_timeout(opened, busyMilliseconds);
     return connection;
 }
@@ -188,10 +208,52 @@ StoredValues ReadWithoutIndexFile(const fs::path &file)
     return ReadTable(*connection);
 }
 
+// Stores a value of each type that the game stores, as a new key and over an old one, reads it back, and
+// takes it all back: nothing reaches the file, in whatever journal mode it is. A table of a stricter shape, a
+// trigger, a read-only file or folder each fail here, in place of every commit of the game.
+void TryEveryWrite(sqlite3 &connection)
+{
+    constexpr const char *probeKey = "gunwale: can this be written?";
+    const StoredValue probes[] = {std::int64_t{-1}, 5.0, std::string("12")};
+    const std::string key = probeKey;
+
+    Execute(connection, "BEGIN IMMEDIATE");
+    try
+    {
+        Execute(connection, createTable);
+        Statement store(connection, upsert);
+        Statement read(connection, "SELECT value FROM prefs WHERE key = ?1");
+        Statement erase(connection, "DELETE FROM prefs WHERE key = ?1");
+        for (const StoredValue &probe : probes)
+        {
+            erase.Bind(1, key);
+            erase.Run();
+            for (int time = 0; time < 2; ++time)
+            {
+                store.Bind(1, key);
+                store.Bind(2, probe);
+                store.Run();
+                read.Bind(1, key);
+                const bool kept = read.NextRow() && read.Value(0) == probe;
+                read.Reset();
+                if (!kept)
+                    throw DatabaseError("the table does not keep what the game writes", SQLITE_MISMATCH);
+            }
+        }
+    }
+    catch (const DatabaseError &)
+    {
+        sqlite3_exec(&connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    Execute(connection, "ROLLBACK");
+}
 } // namespace
 
 StoredValues Database::Read(const fs::path &file)
 {
+    if (fs::exists(file) && !fs::is_regular_file(file))
+        throw DatabaseError(fs::is_directory(file) ? "it is a folder" : "it is not a file");
     if (!fs::exists(file) || (fs::is_empty(file) && !HoldsData(WithSuffix(file, "-wal"))))
         return {};
     CheckSignature(file);
@@ -214,12 +276,33 @@ fs::path Database::MoveAside(const fs::path &file)
 Database::Database(const fs::path &file)
     : _connection(Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
 {
+    // A file that refuses is left as it was found: its log is not folded into it on closing, and the
+    // journals that opening it made are removed.
+    std::vector<fs::path> madeHere;
+    for (const char *suffix : companions)
+        if (!fs::exists(WithSuffix(file, suffix)))
+            madeHere.push_back(WithSuffix(file, suffix));
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    try
+    {
+        TryEveryWrite(*_connection);
+    }
+    catch (const DatabaseError &)
+    {
+        _connection.reset();
+        std::error_code ignored;
+        for (const fs::path &companion : madeHere)
+            fs::remove(companion, ignored);
+        throw;
+    }
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
     // With no journal for this first write, a game that is killed during it leaves nothing to roll back.
     if (!HoldsData(file))
         Execute(*_connection, "PRAGMA journal_mode = OFF");
     Execute(*_connection, "PRAGMA journal_mode = WAL");
     Execute(*_connection, "PRAGMA synchronous = FULL");
-    Execute(*_connection, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    Execute(*_connection, createTable);
 }
 
 void Database::Write(const std::set<std::string> &keys, const StoredValues &values)

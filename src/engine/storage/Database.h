@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 struct sqlite3;
 
@@ -15,7 +16,13 @@ namespace gw
 class DatabaseError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    // With SQLite's result code, and the system's error number behind it, where there are any.
+    explicit DatabaseError(const std::string &problem, int resultCode = 0, int systemErrorNumber = 0)
+        : std::runtime_error(problem), code(resultCode), systemError(systemErrorNumber)
+    {}
+
+    int code;
+    int systemError;
 };
 
 // The SQLite file behind the preferences: one table of keys and values. Every failure throws, and a write
@@ -29,7 +36,8 @@ public:
     // Renames the file, with its journals, to a name that is still free, and returns that.
     static std::filesystem::path MoveAside(const std::filesystem::path &file);
 
-    // Opens the file for writing, and creates it if need be.
+    // Opens the file for writing, and creates it if need be. First it tries every kind of write that the game
+    // makes and takes them back, so that a file that refuses them throws and is left exactly as it was.
     explicit Database(const std::filesystem::path &file);
 
     // Stores the given keys, all or none. A key that has no value is deleted.

@@ -16,7 +16,7 @@ class PreferenceStore : public System<PreferenceStore>
 {
 public:
     // An empty folder keeps everything in memory. Throws StoreInUse if another copy of the game has the
-    // folder.
+    // folder, and SaveRefused if the save there can be read but not written.
     explicit PreferenceStore(const std::string &saveFolder);
     ~PreferenceStore();
 

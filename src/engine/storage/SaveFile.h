@@ -7,21 +7,26 @@
 
 namespace gw
 {
-// The preferences' file in the save folder, and what happens when the disk lets it down: the game always goes
-// on, and a file that could not be read is moved aside before anything is written in its place.
+// The preferences' file in the save folder, and what happens when the disk lets it down. A file that could
+// not be read is moved aside before anything is written in its place. A save that refuses to be written for
+// good keeps the game from starting, since all that the player did would be lost; one that fails for a
+// while, as on a full disk, lets the game go on and try again.
 class SaveFile
 {
 public:
     explicit SaveFile(const std::filesystem::path &folder);
 
-    // Gives no values for a file that cannot be read. Throws only StoreInUse.
+    // Gives no values for a file that cannot be read. Throws StoreInUse, or SaveRefused for a save that
+    // cannot be written, and then leaves the file as it was.
     StoredValues Read();
     // Logs an error for the first of a run of failures.
     bool Write(const std::set<std::string> &keys, const StoredValues &values);
 
 private:
+    void Open();
     void LockFolder();
     void MoveAsideIfUnread();
+    void ReportFailure(const std::exception &error);
 
     std::filesystem::path _file;
     std::optional<FolderLock> _lock;

@@ -29,7 +29,7 @@ void WorldSelectorUI::OnStart()
 void WorldSelectorUI::Swipe(bool right, bool instant)
 {
     const int index = _currentSwipeIndex + (right ? 1 : -1);
-    if (index < 0 || index >= std::ssize(WorldUIs))
+    if (index < 0 || index >= std::ssize(WorldUIs) || !WorldManager::Instance()->MayPlay(index))
         return;
 
     _currentSwipeIndex = index;

@@ -21,7 +21,7 @@ public:
     // Card i is that of world i.
     std::vector<Ref<WorldUI>> WorldUIs;
 
-    // Moves to the neighbouring world, if there is one, and makes it the current one.
+    // Moves to the neighbouring world, if there is one that may be played, and makes it the current one.
     void Swipe(bool right, bool instant);
 
 private:

@@ -16,6 +16,7 @@
 #include "game/menu/WorldUI.h"
 #include "game/run/EndPhases.h"
 #include "game/run/GameManager.h"
+#include "game/run/OwedPrize.h"
 #include "game/run/PhaseActions.h"
 #include "game/run/PublisherReports.h"
 #include "game/run/SeaportPhase.h"
@@ -116,7 +117,10 @@ int WorldManager::ClampWorldIndex(int index) const
 
 int WorldManager::CurrentWorldIndex() const
 {
-    return ClampWorldIndex(Preferences::GetInt(CurrentWorldKey));
+    int index = ClampWorldIndex(Preferences::GetInt(CurrentWorldKey));
+    while (!MayPlay(index))
+        --index;
+    return index;
 }
 
 void WorldManager::SetCurrentWorldIndex(int index)
@@ -138,6 +142,13 @@ std::string WorldManager::GetLockKey(int worldIndex)
 bool WorldManager::IsWorldLocked(int worldIndex) const
 {
     return worldIndex != 0 && Preferences::GetInt(GetLockKey(worldIndex), 1) == 1;
+}
+
+bool WorldManager::MayPlay(int worldIndex) const
+{
+    if (worldIndex < 0 || worldIndex >= std::ssize(allWorlds))
+        return false;
+    return !IsWorldLocked(worldIndex) || OwedPrize::World() == worldIndex;
 }
 
 void WorldManager::UnlockWorld(int worldIndex)

@@ -40,7 +40,8 @@ public:
     int ExecutionOrder() const override { return -200; }
 
     const WorldConfig &CurrentWorld() const { return *_currentWorld; }
-    // The stored index, always within the list of worlds.
+    // The stored index, brought back to the furthest world that may be played and lies no further on, so
+    // that a damaged store never shows or plays a locked world.
     int CurrentWorldIndex() const;
     // Only stores the index; SetCurrentWorld also makes that world the one to be played.
     void SetCurrentWorldIndex(int index);
@@ -48,6 +49,8 @@ public:
 
     static std::string GetLockKey(int worldIndex);
     bool IsWorldLocked(int worldIndex) const;
+    // Open, or owed to the player by a victory whose ceremony is under way or was cut short.
+    bool MayPlay(int worldIndex) const;
     // Also opens the world's card when the menu is up.
     void UnlockWorld(int worldIndex);
     void ResetAllWorlds();

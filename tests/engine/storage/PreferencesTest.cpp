@@ -2,10 +2,12 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveRefused.h"
 #include "engine/storage/StoreInUse.h"
 #include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,18 +38,22 @@ private:
     rlimit _usual{};
 };
 
-// Root may write anywhere, so it plays somebody else while this lives.
-class ReadOnlyFolder
+// Root may write anywhere, so it plays somebody else while this lives, to whom the folder and the file are
+// open as given.
+class AsSomebodyElse
 {
 public:
-    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder))
+    AsSomebodyElse(fs::path folder, fs::perms folderMode, fs::perms fileMode = fs::perms(0644))
+        : _folder(std::move(folder))
     {
         constexpr uid_t nobody = 65534;
-        fs::permissions(_folder, fs::perms(0555));
+        if (fs::exists(_folder / "prefs.db"))
+            fs::permissions(_folder / "prefs.db", fileMode);
+        fs::permissions(_folder, folderMode);
         if (getuid() == 0 && seteuid(nobody) != 0)
             ADD_FAILURE() << "cannot give up root";
     }
-    ~ReadOnlyFolder()
+    ~AsSomebodyElse()
     {
         EXPECT_EQ(seteuid(getuid()), 0);
         fs::permissions(_folder, fs::perms::owner_all);
@@ -92,6 +98,29 @@ protected:
             std::raise(SIGKILL);
         }
         wait(nullptr);
+    }
+
+    // Runs SQL on the file as a player with a database tool could, which leaves it in SQLite's usual journal
+    // mode rather than the game's.
+    void Tinker(const std::string &sql)
+    {
+        sqlite3 *connection = nullptr;
+        sqlite3_open(file.c_str(), &connection);
+        char *problem = nullptr;
+        if (sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, &problem) != SQLITE_OK)
+            ADD_FAILURE() << problem;
+        sqlite3_free(problem);
+        sqlite3_close(connection);
+    }
+
+    // Every file in the save folder, with its bytes.
+    std::map<std::string, std::string> Contents() const
+    {
+        std::map<std::string, std::string> contents;
+        for (const fs::directory_entry &entry : fs::directory_iterator(folder.Path()))
+            contents[entry.path().filename()] =
+                entry.is_regular_file() ? folder.Read(entry.path().filename()) : "";
+        return contents;
     }
 
     TemporaryFolder folder;
@@ -273,45 +302,169 @@ TEST_F(Store, AFullDiskIsReportedOnceAndTheNextFlushCatchesUp)
     EXPECT_EQ(Preferences::GetInt("wave"), 6);
 }
 
-TEST_F(Store, AReadOnlyFolderIsReadAndPlayedFromMemory)
+TEST_F(Store, ASaveThatCannotBeWrittenIsRefusedAndLeftAsItWas)
 {
-    Prepare({{"gold", std::int64_t{5}}});
-    fs::permissions(file, fs::perms(0644));
-    const ReadOnlyFolder readOnly(folder.Path());
-    Start();
+    const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value";
+    const std::string name = "; INSERT INTO prefs VALUES('name', 'Ann')";
+    struct Case
+    {
+        std::string name;
+        std::string sql;
+        std::optional<fs::perms> folderMode = {};
+        fs::perms fileMode = fs::perms(0644);
+        std::string why;
+    };
+    const Case cases[] = {
+        {"a read-only file", "", fs::perms::all, fs::perms(0444), "readonly"},
+        {"a read-only file that the game wrote last", "", fs::perms::all, fs::perms(0444), "readonly"},
+        {"a read-only folder", "", fs::perms(0555), fs::perms(0644), "readonly"},
+        {"a read-only folder that the game wrote to last", "", fs::perms(0555), fs::perms(0644), "readonly"},
+        {"an unreadable file in a read-only folder", "garbage", fs::perms(0555), fs::perms(0644),
+         "Permission denied"},
+        {"a column that checks its values",
+         table + " CHECK(typeof(value) <> 'integer'))" + name,
+         {},
+         {},
+         "CHECK constraint failed"},
+        {"a trigger that raises",
+         table +
+             "); CREATE TRIGGER sealed BEFORE UPDATE ON prefs BEGIN "
+             "SELECT RAISE(ABORT, 'the save is sealed'); END" +
+             name,
+         {},
+         {},
+         "the save is sealed"},
+        {"a trigger that ignores new keys",
+         table + "); CREATE TRIGGER deaf BEFORE INSERT ON prefs BEGIN "
+                 "SELECT RAISE(IGNORE); END",
+         {},
+         {},
+         "does not keep what the game writes"},
+        {"a column that must not be null", table + ", owner NOT NULL)", {}, {}, "NOT NULL constraint failed"},
+        {"a strict type", table + " BLOB) STRICT", {}, {}, "cannot store INT value in BLOB column"},
+        {"a type that turns numbers into text",
+         table + " TEXT)" + name,
+         {},
+         {},
+         "does not keep what the game writes"},
+        {"a type that turns reals into integers",
+         table + " NUMERIC)" + name,
+         {},
+         {},
+         "does not keep what the game writes"},
+    };
+    for (const Case &row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        if (row.sql == "garbage")
+            folder.Write("prefs.db", row.sql);
+        else if (!row.sql.empty())
+            Tinker(row.sql);
+        else if (row.name.ends_with("last"))
+            Prepare({{"gold", std::int64_t{5}}});
+        else
+            Tinker(table + ")" + name);
+        const auto before = Contents();
 
-    Preferences::SetInt("gold", Preferences::GetInt("gold") + 1);
-    FlushAndEndFrame();
-    EXPECT_EQ(Preferences::GetInt("gold"), 6);
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
+        ReplaceEngine();
+        {
+            std::optional<AsSomebodyElse> player;
+            if (row.folderMode)
+                player.emplace(folder.Path(), *row.folderMode, row.fileMode);
+            try
+            {
+                Start();
+                ADD_FAILURE() << "the save was not refused";
+            }
+            catch (const SaveRefused &refusal)
+            {
+                EXPECT_THAT(refusal.what(), AllOf(StartsWith("cannot keep progress in " + file.string()),
+                                                  HasSubstr(row.why)));
+            }
+        }
+        EXPECT_TRUE(Contents() == before);
+        EXPECT_THAT(warnings, IsEmpty());
+    }
 }
 
-TEST_F(Store, AnUnreadableFileThatCannotBeMovedYetIsNotWrittenOver)
+TEST_F(Store, ASaveThatCanBeWrittenIsPlayedOnAndNotChangedByTheCheck)
 {
-    folder.Write("prefs.db", "garbage");
-    fs::permissions(file, fs::perms(0666));
+    const std::map<std::string, std::function<void()>> saves = {
+        {"no folder yet", [&] { fs::remove_all(folder.Path()); }},
+        {"no file yet", [] {}},
+        {"the game's own",
+         [&] {
+             Prepare({{"gold", std::int64_t{5}}, {"name", std::string("12")}});
+         }},
+        {"a killed game's", [&] { PrepareKilledGame(5); }},
+        {"one made by hand",
+         [&] {
+             Tinker(
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value BLOB); INSERT INTO prefs VALUES('gold', 5)");
+         }},
+        {"one that checks only what the game never writes",
+         [&] {
+             Tinker("CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value IS NOT NULL)); "
+                    "CREATE TRIGGER tidy BEFORE INSERT ON prefs WHEN NEW.key = '' BEGIN SELECT RAISE(ABORT, "
+                    "'no'); "
+                    "END; INSERT INTO prefs VALUES('gold', 5)");
+         }},
+    };
+    for (const auto &[name, prepare] : saves)
     {
-        const ReadOnlyFolder readOnly(folder.Path());
+        SCOPED_TRACE(name);
+        ReplaceEngine();
+        fs::remove_all(folder.Path());
+        fs::create_directory(folder.Path());
+        prepare();
+        const StoredValues stored = fs::exists(file) ? Database::Read(file) : StoredValues{};
         Start();
+        EXPECT_EQ(Database::Read(file), stored);
+
+        Preferences::SetInt("gold", Preferences::GetInt("gold") + 1);
+        Preferences::SetFloat("whole", 5.0f);
+        FlushAndEndFrame();
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("gold"), stored.empty() ? 1 : 6);
+        EXPECT_EQ(Preferences::GetFloat("whole"), 5.0f);
+    }
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(Store, AFolderWhereTheFileBelongsIsSetAsideEmptyOrNot)
+{
+    for (const bool empty : {true, false})
+    {
+        SCOPED_TRACE(empty ? "empty" : "with a file in it");
+        ReplaceEngine();
+        fs::remove_all(folder.Path());
+        fs::create_directories(file);
+        if (!empty)
+            folder.Write("prefs.db/notes", "mine");
+        Start();
+
+        EXPECT_THAT(std::exchange(warnings, {}),
+                    ElementsAre(AllOf(HasSubstr("folder"), HasSubstr("prefs.db.unreadable"))));
+        EXPECT_TRUE(fs::is_directory(folder.Path() / "prefs.db.unreadable"));
+        EXPECT_EQ(fs::exists(folder.Path() / "prefs.db.unreadable/notes"), !empty);
         Preferences::SetInt("gold", 1);
         FlushAndEndFrame();
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("gold"), 1);
     }
-    EXPECT_THAT(TakeErrors(), SizeIs(1));
-
-    FlushAndEndFrame();
-    Relaunch();
-    EXPECT_EQ(folder.Read("prefs.db.unreadable"), "garbage");
-    EXPECT_EQ(Preferences::GetInt("gold"), 1);
 }
 
 TEST_F(Store, ASecondCopyIsRefusedWithoutTouchingAnything)
 {
     SaveFile firstCopy(folder.Path());
     firstCopy.Read();
+    const auto before = Contents();
 
     EXPECT_THROW(Start(), StoreInUse);
     ReplaceEngine();
-    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    EXPECT_TRUE(Contents() == before);
 }
 } // namespace
 } // namespace gw

@@ -64,13 +64,43 @@ TEST_F(MainMenu, TheTabsIgnoreTheShownPageAndPressesDuringASwitch)
 
 TEST_F(MainMenu, StartDivesIntoTheCurrentWorldWhateverIsPressedMeanwhile)
 {
-    storedAtStart.emplace_back("CurrentWorldIndex", 1);
+    storedAtStart.insert(storedAtStart.end(), {{"CurrentWorldIndex", 1}, {"WorldLocked_1", 0}});
     OpenMenu();
     Tap(*Scenes::FindNode("Start"));
     Tap(*Menu().SettingsButton);
     StepSeconds(0.6f);
     ASSERT_EQ(Scenes::CurrentName(), "Game");
     EXPECT_EQ(&Worlds().CurrentWorld(), &World(1));
+}
+
+TEST_F(MainMenu, AStoredWorldBeyondThoseWonGivesWayToTheFurthestOneOpened)
+{
+    const struct
+    {
+        int stored;
+        int worldsOpened;
+        int shown;
+    } cases[] = {{999, 1, 0}, {999, 2, 1}, {999, 3, 2}, {-1, 1, 0}, {1, 2, 1}, {2, 2, 1}, {2, 1, 0}};
+    for (const auto &[stored, worldsOpened, shown] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "stored " << stored << " with " << worldsOpened << " open");
+        Relaunch();
+        storedAtStart = {{"FTUECompleted", 1}, {"MetaFTUECompleted", 1}, {"CurrentWorldIndex", stored}};
+        for (int world = 1; world < worldsOpened; ++world)
+            storedAtStart.emplace_back(WorldManager::GetLockKey(world), 0);
+        OpenMenu();
+
+        EXPECT_EQ(Menu().TitleText->Text(), fmt::format("{} - {}", shown + 1, World(shown).worldName));
+        EXPECT_EQ(MiddleOf(Card(shown)), 540);
+        // The next world is locked, or there is none.
+        Menu().WorldSelectorUI->Swipe(true, true);
+        Step();
+        EXPECT_EQ(MiddleOf(Card(shown)), 540);
+        Tap(*Scenes::FindNode("Start"));
+        StepSeconds(0.6f);
+        ASSERT_EQ(Scenes::CurrentName(), "Game");
+        EXPECT_EQ(&Worlds().CurrentWorld(), &World(shown));
+    }
 }
 
 TEST_F(MainMenu, TheStripRestsOnTheCurrentWorldAndStopsAtItsEnds)
@@ -82,6 +112,7 @@ TEST_F(MainMenu, TheStripRestsOnTheCurrentWorldAndStopsAtItsEnds)
     EXPECT_FALSE(Card(1)._lockImage->IsRunning());
     EXPECT_TRUE(Card(2)._lockImage->IsRunning());
 
+    Preferences::SetInt("WorldLocked_2", 0);
     for (const auto &[right, end] : {std::pair{true, 2}, {false, 0}})
     {
         for (int swipe = 0; swipe < 3; ++swipe)

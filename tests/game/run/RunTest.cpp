@@ -51,6 +51,7 @@ protected:
 TEST_F(Voyage, BeginsAfreshWhateverTheLastOneLeftBehind)
 {
     storedAtStart.insert(storedAtStart.end(), {{"CurrentWorldIndex", 2},
+                                               {"WorldLocked_2", 0},
                                                {"CurrentWaveIndex", 1},
                                                {"world_13_reroll_purchases", 4},
                                                {"world_13_grid_purchases", 4}});

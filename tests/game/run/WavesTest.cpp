@@ -143,7 +143,8 @@ using Chart = GameTest;
 
 TEST_F(Chart, TheStoredWorldStaysWithinTheList)
 {
-    storedAtStart.emplace_back("CurrentWorldIndex", 99);
+    storedAtStart.insert(storedAtStart.end(),
+                         {{"CurrentWorldIndex", 99}, {"WorldLocked_1", 0}, {"WorldLocked_2", 0}});
     StartRun();
     EXPECT_EQ(&Worlds().CurrentWorld(), &World(2));
     Worlds().SetCurrentWorldIndex(3);

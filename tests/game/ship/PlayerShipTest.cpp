@@ -55,6 +55,7 @@ TEST_F(PlayerShip, APortRefillsTheShieldButNotTheHull)
 
 TEST_F(PlayerShip, AnotherTypeOfShipComesWithItsOwnBerthHullAndBag)
 {
+    storedAtStart.emplace_back("WorldLocked_1", 0);
     StartRun();
     EXPECT_THAT(Grid().GetNode().Position(), IsNear({-1, 0, -23.75f}));
     const Ref<Node> oldVisual = Ship().VisualRoot();
