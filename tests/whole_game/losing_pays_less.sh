@@ -2,12 +2,12 @@
 # Losing on purpose must not pay: a player who plays well up to a world and from then on sails every run with one
 # item and sinks earns less meta gold a minute in that world than the median of several careful players there.
 # The first world is where a newcomer would try it; the others are spread over the campaign, up to the late worlds
-# whose prizes are largest.
+# whose prizes are largest, with Ashen Shoals among them, where careful players lose most and so earn least.
 set -euo pipefail
 playtest=$1
 careful_seeds=(23 24 25)
 quitter_seed=23
-from_worlds=(1 4 7 10 13)
+from_worlds=(1 4 6 7 10 13)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 

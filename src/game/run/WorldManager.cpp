@@ -118,7 +118,7 @@ int WorldManager::ClampWorldIndex(int index) const
 int WorldManager::CurrentWorldIndex() const
 {
     int index = ClampWorldIndex(Preferences::GetInt(CurrentWorldKey));
-    while (!MayPlay(index))
+    while (index > 0 && !MayPlay(index))
         --index;
     return index;
 }
