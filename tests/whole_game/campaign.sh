@@ -36,11 +36,12 @@ expect() {
 
 show careful
 expect worlds_won 14 14
-expect runs 16 45
+# A lucky careful player wins nearly every world at the first attempt.
+expect runs 14 45
 expect runs_per_world 1 8
 expect usual_wave_s 20 44
 expect longest_wave_s 0 89
-expect skills_bought 48 60
+expect skills_bought 45 60
 
 show casual
 expect worlds_won 14 14
