@@ -2,8 +2,7 @@
 
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
-#include "engine/storage/SaveRefused.h"
-#include "engine/storage/StoreInUse.h"
+#include "engine/storage/StoreRefused.h"
 #include "platform/desktop/MessageBox.h"
 
 #include <cstdlib>
@@ -32,8 +31,8 @@ void Refusal::SetActivity(std::string activity)
 
 std::string Refusal::Explain(const std::exception &error)
 {
-    if (dynamic_cast<const AssetError *>(&error) || dynamic_cast<const SaveRefused *>(&error) ||
-        dynamic_cast<const StoreInUse *>(&error) || typeid(error) == typeid(std::runtime_error))
+    if (dynamic_cast<const AssetError *>(&error) || dynamic_cast<const StoreRefused *>(&error) ||
+        typeid(error) == typeid(std::runtime_error))
         return error.what();
     const std::string_view problem =
         dynamic_cast<const std::bad_alloc *>(&error) ? "there is not enough memory" : error.what();

@@ -2,8 +2,7 @@
 
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
-#include "engine/storage/SaveRefused.h"
-#include "engine/storage/StoreInUse.h"
+#include "engine/storage/StoreRefused.h"
 
 #include <gmock/gmock.h>
 

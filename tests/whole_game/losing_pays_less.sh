@@ -5,7 +5,7 @@
 # whose prizes are largest, with Ashen Shoals among them, where careful players lose most and so earn least.
 set -euo pipefail
 playtest=$1
-careful_seeds=(23 24 25)
+careful_seeds=(23 24 25 26 27 28 29)
 quitter_seed=23
 from_worlds=(1 4 6 7 10 13)
 out=$(mktemp -d)

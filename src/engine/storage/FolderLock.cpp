@@ -1,6 +1,6 @@
 #include "engine/storage/FolderLock.h"
 
-#include "engine/storage/StoreInUse.h"
+#include "engine/storage/StoreRefused.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

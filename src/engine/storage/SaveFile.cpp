@@ -1,8 +1,7 @@
 #include "engine/storage/SaveFile.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/SaveRefused.h"
-#include "engine/storage/StoreInUse.h"
+#include "engine/storage/StoreRefused.h"
 
 #include <sqlite3.h>
 
@@ -69,7 +68,7 @@ StoredValues SaveFile::Read()
         LockFolder();
         values = Database::Read(_file);
     }
-    catch (const StoreInUse &)
+    catch (const StoreRefused &)
     {
         throw;
     }
@@ -110,7 +109,7 @@ void SaveFile::Open()
         MoveAsideIfUnread();
         _database.emplace(_file);
     }
-    catch (const StoreInUse &)
+    catch (const StoreRefused &)
     {
         throw;
     }

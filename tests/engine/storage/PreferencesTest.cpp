@@ -2,8 +2,7 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/SaveFile.h"
-#include "engine/storage/SaveRefused.h"
-#include "engine/storage/StoreInUse.h"
+#include "engine/storage/StoreRefused.h"
 #include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
