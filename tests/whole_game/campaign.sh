@@ -36,8 +36,7 @@ expect() {
 
 show careful
 expect worlds_won 14 14
-# A lucky careful player wins nearly every world at the first attempt.
-expect runs 14 45
+expect runs 16 45
 expect runs_per_world 1 8
 expect usual_wave_s 20 44
 expect longest_wave_s 0 89
