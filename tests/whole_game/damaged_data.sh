@@ -29,14 +29,16 @@ within_memory()
 }
 
 # expect_playtest_refusal PATTERN: a campaign must end at once with a failure and a single error line that says why,
-# besides its report and the seed that repeats it.
+# besides the seed that repeats it, and a report that counts the failure.
 expect_playtest_refusal()
 {
     local status=0 errors
-    timeout 20 "${measured[@]}" "$playtest" campaign --seed 1 >/dev/null 2>"$work/playtest.log" || status=$?
+    timeout 20 "${measured[@]}" "$playtest" campaign --seed 1 >"$work/report" 2>"$work/playtest.log" || status=$?
     errors=$(grep '^error: ' "$work/playtest.log" || true)
     ((status == 1)) || fail "the playtest exited with $status instead of 1: $(<"$work/playtest.log")"
     [[ $errors != *$'\n'* && $errors =~ ^error:\ .*$1 ]] || fail "the playtest said not one line about '$1': $errors"
+    tail -n 1 "$work/report" | jq -e '.errors > 0 and (.error | length > 0)' >/dev/null ||
+        fail "the playtest's report hides the refusal: $(tail -n 1 "$work/report")"
 }
 
 # refused FILE PATTERN: both refuse the data as it now is, by the pattern, each within its memory; then FILE is whole

@@ -69,12 +69,14 @@ int Run(void (*command)(const Options &, Report &), const Options &options)
     catch (const std::exception &error)
     {
         fmt::print(stderr, "error: {}\n", error.what());
+        // The report says so too, so that a script reading only the last line does not take it for a clean run.
+        report["error"] = error.what();
         finished = false;
     }
     const bool passed = finished && Session::Errors() == 0;
     if (!passed)
         fmt::print(stderr, "To see it again: --seed {}\n", options.seed);
-    report["errors"] = Session::Errors();
+    report["errors"] = Session::Errors() + (finished ? 0 : 1);
     fmt::print("{}\n", report.dump());
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
