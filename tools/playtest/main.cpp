@@ -69,7 +69,7 @@ int Run(void (*command)(const Options &, Report &), const Options &options)
     catch (const std::exception &error)
     {
         fmt::print(stderr, "error: {}\n", error.what());
-        // The report says so too, so that a script reading only the last line does not take it for a clean run.
+        // In the report too, so that a script that reads only its last line sees the failure.
         report["error"] = error.what();
         finished = false;
     }
