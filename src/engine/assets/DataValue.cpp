@@ -1,12 +1,11 @@
 #include "engine/assets/DataValue.h"
 
 #include "engine/core/AssetError.h"
+#include "engine/core/RegularFile.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
 #include <limits>
 
 namespace gw
@@ -30,27 +29,6 @@ constexpr std::uintmax_t largestFile = 16 << 20;
 // The deepest data holds eight levels of objects and lists. Parsing a file nested many thousands deep runs
 // the machine's stack out, so a deeper one is refused before it is parsed.
 constexpr int deepestNesting = 64;
-
-std::string ReadText(const std::string &file)
-{
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(file, error);
-    if (std::filesystem::is_directory(status))
-        throw AssetError(file, "is a folder, not a file");
-    if (!std::filesystem::is_regular_file(status))
-        throw AssetError(file, "cannot be opened");
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error)
-        throw AssetError(file, "cannot be opened");
-    if (size > largestFile)
-        throw AssetError(file, fmt::format("is larger than {} MB", largestFile >> 20));
-
-    std::ifstream stream(file, std::ios::binary);
-    std::string text(size, '\0');
-    if (!stream.read(text.data(), std::streamsize(size)))
-        throw AssetError(file, "cannot be read");
-    return text;
-}
 
 // Counts only the brackets outside texts, so it holds for any text that the parser would take.
 bool NestsDeeperThan(std::string_view text, int most)
@@ -76,7 +54,7 @@ bool NestsDeeperThan(std::string_view text, int most)
 
 DataValue DataValue::Parse(const std::string &file)
 {
-    const std::string text = ReadText(file);
+    const std::string text = RegularFile::ReadAll(file, largestFile);
     if (NestsDeeperThan(text, deepestNesting))
         throw AssetError(file, fmt::format("nests lists and objects more than {} deep", deepestNesting));
     try
