@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetError.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableLine.h"
 #include "engine/storage/StoreRefused.h"
 #include "platform/desktop/MessageBox.h"
 
@@ -41,7 +42,8 @@ std::string Refusal::Explain(const std::exception &error)
 
 int Refusal::Refuse(const std::exception &error)
 {
-    const std::string problem = Explain(error);
+    // Whatever the exception quotes, the line and the box get printable text of a bounded length.
+    const std::string problem = PrintableLine(Explain(error));
     Log::Error("{}", problem);
     if (StartedFromDesktopEntry())
         ShowErrorBox(Log::Format(Severity::Error, problem));

@@ -18,7 +18,7 @@ public:
     // activity.
     static std::string Explain(const std::exception &error);
 
-    // Tells the player and gives the exit status.
+    // Tells the player, in one printable line of at most a few hundred characters, and gives the exit status.
     static int Refuse(const std::exception &error);
 };
 } // namespace gw

@@ -11,11 +11,11 @@ from_worlds=(1 4 6 7 10 13)
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-# The campaigns are independent, so they play four at a time.
+# The campaigns are independent, so they play seven at a time: the careful ones, and then the quitters.
 pids=()
-# play FILE ARGUMENT...: starts a campaign that writes to FILE once fewer than four are playing.
+# play FILE ARGUMENT...: starts a campaign that writes to FILE once fewer than seven are playing.
 play() {
-    while (($(jobs -rp | wc -l) >= 4)); do
+    while (($(jobs -rp | wc -l) >= 7)); do
         wait -n || true
     done
     "$playtest" campaign "${@:2}" >"$1" &

@@ -1,5 +1,7 @@
 #include "playtest/Commands.h"
 
+#include "engine/core/PrintableLine.h"
+
 #include <fmt/core.h>
 
 #include <map>
@@ -68,16 +70,19 @@ int Run(void (*command)(const Options &, Report &), const Options &options)
     }
     catch (const std::exception &error)
     {
-        fmt::print(stderr, "error: {}\n", error.what());
+        // The same printable, bounded line as the game's own refusal, whatever the error quotes.
+        const std::string problem = gw::PrintableLine(error.what());
+        fmt::print(stderr, "error: {}\n", problem);
         // In the report too, so that a script that reads only its last line sees the failure.
-        report["error"] = error.what();
+        report["error"] = problem;
         finished = false;
     }
     const bool passed = finished && Session::Errors() == 0;
     if (!passed)
         fmt::print(stderr, "To see it again: --seed {}\n", options.seed);
     report["errors"] = Session::Errors() + (finished ? 0 : 1);
-    fmt::print("{}\n", report.dump());
+    // A name that the game read from a damaged file may be anything, and the last line must still be JSON.
+    fmt::print("{}\n", report.dump(-1, ' ', false, Report::error_handler_t::replace));
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 } // namespace

@@ -57,8 +57,9 @@ void MakeFor(EnemyController &boat)
 
 // A boat of a pack can be held off the firing point by one that waits there already, and pressing on for it
 // would keep it from firing for good. But a boat also gets no nearer while it turns, or while it works its
-// way through a crowd, and that one does get through: the more slowly a kind turns, the longer it takes, up
-// to five of its full turns. True once the boat has not come a cell nearer the end of its route for longer.
+// way through a crowd, and that one does get through: the more slowly a kind turns, the longer it takes, and
+// six of its full turns leave it room. True once the boat has not come a cell nearer the end of its route for
+// six full turns at its own turning speed.
 bool IsHeldOff(EnemyController &boat)
 {
     constexpr float patienceInTurns = 6;
