@@ -47,7 +47,7 @@ expect_one_error()
 expect_game_refusal()
 {
     local status=0 output
-    output=$(timeout 20 "${measured[@]}" "$gunwale" 2>&1) || status=$?
+    output=$(timeout -k 5 20 "${measured[@]}" "$gunwale" 2>&1) || status=$?
     [[ $output != *$'\n'* ]] || fail "the game said more than one line: ${output:0:$longest_line}"
     expect_one_error "the game" "$status" "$output" "$1"
 }
@@ -57,7 +57,7 @@ expect_game_refusal()
 expect_playtest_refusal()
 {
     local status=0
-    timeout 20 "${measured[@]}" "$playtest" campaign --seed 1 >"$work/report" 2>"$work/playtest.log" || status=$?
+    timeout -k 5 20 "${measured[@]}" "$playtest" campaign --seed 1 >"$work/report" 2>"$work/playtest.log" || status=$?
     expect_one_error "the playtest" "$status" "$(<"$work/playtest.log")" "$1"
     tail -n 1 "$work/report" | jq -e '.errors > 0 and (.error | length > 0)' >/dev/null ||
         fail "the playtest's report hides the refusal: $(tail -n 1 "$work/report")"
