@@ -138,7 +138,8 @@ echo "A list far longer than any that ships is refused before play"
 # shellcheck disable=SC2016 # jq expands them.
 longer='[range(10000) as $copy | .[0]]'
 damaged "$world" ".waveConfigs |= $longer" "$world: waveConfigs: must hold at most 100 entries"
-damaged "$world" ".waveConfigs[0].enemyTimeline |= $longer" "$world: waveConfigs\\[0\\]\\.enemyTimeline: must hold at most"
+damaged "$world" ".waveConfigs[0].enemyTimeline |= $longer" \
+    "$world: waveConfigs\\[0\\]\\.enemyTimeline: must hold at most"
 damaged "$world" ".waveConfigs[0].enemyTimeline[0].entries |= $longer" \
     "$world: waveConfigs\\[0\\]\\.enemyTimeline\\[0\\]\\.entries: must hold at most"
 damaged "$world" ".rerollConfig |= $longer" "$world: rerollConfig: must hold at most"
@@ -176,7 +177,8 @@ damaged items.json 'del(.cannon.projectilePrefab)' "items.json: cannon\\.project
 damaged items.json 'del(.cannon.ItemInfoPanelPrefab)' "items.json: cannon\\.ItemInfoPanelPrefab: is missing"
 damaged items.json 'del(.repair_bay.ItemCard)' "items.json: repair_bay\\.ItemCard: is missing"
 damaged items.json 'del(.cannon.mergeParticles)' "items.json: cannon\\.mergeParticles: is missing"
-damaged enemies.json 'del(.gunboat.levels[0].bulletPrefab)' "enemies.json: gunboat\\.levels\\[0\\]\\.bulletPrefab: is missing"
+damaged enemies.json 'del(.gunboat.levels[0].bulletPrefab)' \
+    "enemies.json: gunboat\\.levels\\[0\\]\\.bulletPrefab: is missing"
 
 echo "A weapon that would cycle without pause is refused"
 damaged items.json '.cannon.levelStats[0].Cooldown = 0' "items.json: cannon\\.levelStats\\[0\\]\\.Cooldown"

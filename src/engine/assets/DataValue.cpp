@@ -42,7 +42,7 @@ bool IsPrintable(char c)
     return c >= ' ' && c <= '~';
 }
 
-// Whether the bytes are UTF-8 throughout: what the parser takes in a text.
+// Whether the bytes follow the pattern of UTF-8, lead bytes and continuations, throughout.
 bool IsUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();)
