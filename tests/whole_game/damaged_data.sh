@@ -169,8 +169,11 @@ refused bags.json 'bags.json: line [0-9]+, column [0-9]+: holds a byte that is n
 
 echo "A number of a million digits is refused in a short line"
 text=$(<"$work/whole/$world")
-printf '{"StartGoldForThisWorld": %s,%s' "$(printf '9%.0s' {1..1000000})" "${text#*\{}" >"$data/$world"
-refused "$world" "$world: line 1, column [0-9]+: holds a number too large to be read: \"999"
+digits=$(printf '9%.0s' {1..1000000})
+for number in "$digits" "0.$digits"; do
+    printf '{"StartGoldForThisWorld": %s,%s' "$number" "${text#*\{}" >"$data/$world"
+    refused "$world" "$world: line 1, column 27: holds a number too long to be read: \"${number:0:5}"
+done
 
 echo "A template that play needs must be named"
 damaged items.json 'del(.cannon.projectilePrefab)' "items.json: cannon\\.projectilePrefab: is missing"

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace gw
@@ -34,6 +35,10 @@ constexpr int deepestNesting = 64;
 // The longest list of the data, and the object with the most keys, hold a few dozen; the art's manifest lists
 // a few hundred sprites on one sheet. A longer one is refused as it is read, before it takes its room.
 constexpr std::size_t longestList = 10'000;
+// The longest number that a double can tell apart from its neighbours takes some twenty-five characters. The
+// library reads a longer one in a time that grows with the square of its digits, so one of more than this is
+// refused before the file is parsed.
+constexpr std::size_t longestNumber = 64;
 // What a refusal quotes of a file, so that the line stays short whatever the file holds.
 constexpr std::size_t longestQuote = 48;
 
@@ -61,6 +66,41 @@ bool IsUtf8(std::string_view text)
         at += length;
     }
     return true;
+}
+
+// Where a byte of the file stands, as a person counts.
+std::string LineAndColumn(std::string_view text, std::size_t at)
+{
+    const std::string_view before = text.substr(0, std::min(at, text.size()));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return fmt::format("line {}, column {}", 1 + std::ranges::count(before, '\n'), column);
+}
+
+// Where the first number longer than the most starts, outside the texts, if one does.
+std::optional<std::size_t> NumberLongerThan(std::string_view text, std::size_t most)
+{
+    constexpr std::string_view numberCharacters = "0123456789+-.eE";
+    bool inText = false;
+    bool escaped = false;
+    std::size_t run = 0;
+    for (std::size_t at = 0; at < text.size(); ++at)
+    {
+        const char c = text[at];
+        if (inText)
+        {
+            inText = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        }
+        else if (numberCharacters.find(c) == std::string_view::npos)
+        {
+            inText = c == '"';
+            run = 0;
+        }
+        else if (++run > most)
+            return at + 1 - run;
+    }
+    return std::nullopt;
 }
 
 // A file saved as UTF-16 starts with its byte-order mark, or holds a zero byte beside each character.
@@ -107,11 +147,7 @@ public:
         // file. A number is at fault as a whole, from its first digit.
         const std::size_t read = error.id == numberOutOfRange ? lastRead.size() : 1;
         const std::size_t at = position >= read ? position - read : 0;
-        const std::string_view before = _text.substr(0, std::min(at, _text.size()));
-        const std::size_t line = 1 + std::ranges::count(before, '\n');
-        const std::size_t lineStart = before.rfind('\n');
-        const std::size_t column = at - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        throw AssetError(_file, fmt::format("line {}, column {}: {}", line, column,
+        throw AssetError(_file, fmt::format("{}: {}", LineAndColumn(_text, at),
                                             Problem(lastRead, error, at >= _text.size())));
     }
 
@@ -251,6 +287,10 @@ DataValue DataValue::Parse(const std::string &file)
     const std::string text = RegularFile::ReadAll(file, largestFile);
     if (LooksLikeUtf16(text))
         throw AssetError(file, "is written in UTF-16, and the game reads only UTF-8");
+    if (const auto number = NumberLongerThan(text, longestNumber))
+        throw AssetError(
+            file, fmt::format("{}: holds a number too long to be read: {}", LineAndColumn(text, *number),
+                              DataValue::Quoted(std::string_view(text).substr(*number, longestNumber))));
     try
     {
         auto document = std::make_shared<Document>();

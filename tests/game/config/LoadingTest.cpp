@@ -311,7 +311,11 @@ TEST_F(Loading, AFileThatIsNotJsonIsRefusedInTheGamesOwnWords)
          R"(line 2, column 108: holds a text with a control character or a bad escape: "\"ship)" +
              std::string(42, 'x') + "...\""},
         {"ships.json", R"("MaxHP": 100)", R"("MaxHP": )" + millionDigits,
-         "line 4, column 28: holds a number too large to be read: \"" + std::string(48, '9') + "...\""}};
+         "line 4, column 28: holds a number too long to be read: \"" + std::string(48, '9') + "...\""},
+        {"ships.json", R"("MaxHP": 100)", R"("MaxHP": 1.)" + millionDigits,
+         "line 4, column 28: holds a number too long to be read: \"1." + std::string(46, '9') + "...\""},
+        {"ships.json", R"("MaxHP": 100)", R"("MaxHP": 1e400)",
+         "line 4, column 28: holds a number too large to be read: \"1e400\""}};
     for (const auto &[file, from, to, problem] : faults)
         EXPECT_EQ(LoadEdited(file, from, to), file + ": " + problem);
     EXPECT_EQ(LoadDamaged([](const TemporaryFolder &data) { data.Write("ships.json", "{\"ship_1\": "); }),
