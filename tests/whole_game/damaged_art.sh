@@ -152,6 +152,14 @@ for rate in 1 7999 192001 10000000 2147483647; do
 done
 cp "$work/clip" "$clip"
 
+echo "A manifest of half a million keys, or in UTF-16, is refused in one short line as it is read"
+cp "$manifest" "$work/manifest"
+edit_manifest '.[0] += ([range(500000) | {key: "k\(.)", value: 0}] | from_entries)'
+refused 'sheets.json: \[0\]: holds more than 10000 keys'
+iconv -f UTF-8 -t UTF-16 "$work/manifest" >"$manifest"
+refused 'sheets.json: is written in UTF-16'
+cp "$work/manifest" "$manifest"
+
 echo "Undamaged, it plays"
 start_game
 stop_game TERM

@@ -18,6 +18,11 @@ class DataValue
 public:
     // The whole of a file.
     static DataValue Parse(const std::string &file);
+    // Text of a file as a refusal may quote it: printable ASCII, with any other byte escaped like \xff, and
+    // cut short, so that one line holds the refusal whatever the file holds.
+    static std::string Printable(std::string_view text);
+    // The same between quotes.
+    static std::string Quoted(std::string_view text);
 
     [[noreturn]] void Fail(const std::string &problem) const;
     // About a member of this object, which may be absent.
@@ -29,7 +34,11 @@ public:
     // The same value, known in messages by this name rather than by where it stands.
     DataValue Called(std::string name) const;
     std::vector<std::string> MemberNames() const;
+    // Each member with its name, in the order of the file.
+    std::vector<std::pair<std::string, DataValue>> Members() const;
     std::vector<DataValue> Elements() const;
+    // How many entries a list holds.
+    std::size_t Size() const;
     std::vector<DataValue> Elements(std::size_t count) const;
     std::string Text() const;
     // The place of `name` among the `names`.

@@ -69,20 +69,45 @@ void Fields(ItemConfig &item, auto &&field)
     // Targets are ranked before the pick, and fewer than a hundred are ever on screen.
     field("howManyEnemiesRandomTarget", item.howManyEnemiesRandomTarget, ValueRange{1, 100});
 
-    // A weapon or a support item takes all that it does in battle from these; the others may have none.
+    field.Check("LevelPrefabs", item.LevelPrefabs.size() <= itemLevelCount, "must hold at most four entries");
+    field.Check("iconsByLevel", item.iconsByLevel.size() <= itemLevelCount, "must hold at most four entries");
+    // Dragged about in port, every item shows its panel.
+    field.Check("ItemInfoPanelPrefab", bool(item.ItemInfoPanelPrefab), "is missing");
+
+    // A weapon or a support item takes all that it does in battle from these; the others may have none. In
+    // battle it has its card, and it is merged up through every level.
     const bool fights = item.category == ItemCategory::Attack || item.category == ItemCategory::Support;
     if (fights)
+    {
         field.Check("levelStats", item.levelStats.size() == itemLevelCount,
                     "must hold four entries, as the item fights");
+        // A cycle lasts at least a few frames, as an enemy's does, so that nothing fires, or divides by it,
+        // without end. The save keeps its own zero for the items that never cycle.
+        for (std::size_t level = 0; level < item.levelStats.size(); ++level)
+            field.Check(fmt::format("levelStats[{}].Cooldown", level),
+                        item.levelStats[level].Cooldown >= limits::period.least,
+                        fmt::format("must be at least {}, as the item fights", limits::period.least));
+        field.Check("ItemCard", bool(item.ItemCard), "is missing, as the item fights");
+        field.Check(
+            "mergeParticles",
+            std::ranges::all_of(item.mergeParticles, [](const Template &effect) { return bool(effect); }),
+            "is missing, as the item fights");
+    }
     else
         field.Check("levelStats", item.levelStats.empty() || item.levelStats.size() == itemLevelCount,
                     "must hold four entries or none");
+    // Every weapon but the drone, which strikes by itself, fires what this names.
+    const bool shoots =
+        item.category == ItemCategory::Attack && item.type != ItemType::Drone && item.type != ItemType::None;
+    field.Check("projectilePrefab", !shoots || bool(item.projectilePrefab), "is missing, as the item shoots");
 }
 
 void Fields(BSGridItemConfig &item, auto &&field)
 {
     field.Required("ConfigID", item.ConfigID, limits::identifier);
-    field.Required("Offsets", item.Offsets);
+    // An item's placement is tried cell by cell against the bag for each of its offsets; it covers no more
+    // cells than the largest bag has.
+    field.Required("Offsets", item.Offsets, MostEntries{limits::longestSide * limits::longestSide});
     field.Required("LevelSprites", item.LevelSprites);
     field.Required("Prefab", item.Prefab);
     field.Required("ItemConfig", item.ItemConfig);
@@ -203,7 +228,8 @@ void Fields(TimedEnemyEntry &entry, auto &&field)
 void Fields(TimedEnemyGroup &group, auto &&field)
 {
     field("atSecond", group.atSecond, limits::waitSeconds);
-    field("entries", group.entries);
+    // Each entry runs a routine of its own, and each may send a couple of hundred enemies.
+    field("entries", group.entries, MostEntries{50});
 }
 
 void Fields(ObstacleSpawnInfo &islands, auto &&field)
@@ -229,12 +255,17 @@ void Fields(EnemySpawnInfo &batch, auto &&field)
 void Fields(WaveConfig &wave, auto &&field)
 {
     field("IsBossWave", wave.IsBossWave);
-    field("spawnBatches", wave.spawnBatches);
-    field("enemyTimeline", wave.enemyTimeline);
+    // Each batch and each group of the timeline sends its enemies, or its islands, into the same battle.
+    field("spawnBatches", wave.spawnBatches, MostEntries{50});
+    field("enemyTimeline", wave.enemyTimeline, MostEntries{100});
     field("InitialDelayTime", wave.InitialDelayTime, limits::waitSeconds);
-    field("obstacleSpawns", wave.obstacleSpawns);
+    field("obstacleSpawns", wave.obstacleSpawns, MostEntries{50});
     field("waveEndGoldPrize", wave.waveEndGoldPrize, limits::paidInIcons);
 }
+
+// The items of one offer, which share the tray: the more there are, the smaller each is drawn to fit its
+// frame.
+inline constexpr MostEntries longestOffer{12};
 
 void Fields(WorldConfig &world, auto &&field)
 {
@@ -244,12 +275,14 @@ void Fields(WorldConfig &world, auto &&field)
     field("worldImage", world.worldImage);
     field("worldShipImage", world.worldShipImage);
     field.Required("playerShipConfig", world.playerShipConfig);
-    field.Required("waveConfigs", world.waveConfigs);
+    // Every wave is a battle and a visit to port, and the progress bar is cut into one share for each.
+    field.Required("waveConfigs", world.waveConfigs, MostEntries{100});
     field("islands", world.islands);
     field("StartGoldForThisWorld", world.StartGoldForThisWorld, limits::gold);
     field("RerollCostForThisWorld", world.RerollCostForThisWorld, limits::gold);
     field("NewGridCostForThisWorld", world.NewGridCostForThisWorld, limits::gold);
-    field.Required("rerollConfig", world.rerollConfig.rerolls);
+    // One offer for each wave, in turn.
+    field.Required("rerollConfig", world.rerollConfig.rerolls, MostEntries{100});
     // Wave indices; no world has nearly a thousand waves.
     field("atWhichWaveGridX2", world.atWhichWaveGridX2, ValueRange{0, 999});
     // Each purchase multiplies the next price by the factor, and the price is held within an int.
@@ -261,7 +294,9 @@ void Fields(WorldConfig &world, auto &&field)
     field("worldIndex", world.worldIndex, ValueRange{0, 999});
     field("WorldEndUnlockItems", world.WorldEndUnlockItems);
     field.Required("portsOfWorld", world.portsOfWorld);
-    field("enemyHealthMultiplier", world.enemyHealthMultiplier, ValueRange{1, 5});
+    // Scales every enemy's hit points: at most fivefold, well within an int, and at least a tenth for an
+    // easier world, which still leaves an enemy a whole hit point as they are rounded up.
+    field("enemyHealthMultiplier", world.enemyHealthMultiplier, ValueRange{0.1, 5});
 
     for (const WaveConfig &wave : world.waveConfigs)
         field.Check("islands", wave.obstacleSpawns.empty() || !world.islands.empty(),
@@ -289,6 +324,7 @@ void Fields(SkillTreeEntry &entry, auto &&field)
 
 void Fields(KZSkillTreeConfig &tree, auto &&field)
 {
-    field.Required("Entries", tree.Entries);
+    // The menu lays out a node and a line for every entry, and each bought skill is applied at every start.
+    field.Required("Entries", tree.Entries, MostEntries{300});
 }
 } // namespace gw

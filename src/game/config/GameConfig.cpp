@@ -4,10 +4,13 @@
 #include "engine/core/AssetError.h"
 #include "game/config/ConfigFields.h"
 #include "game/config/RecordReader.h"
+#include "game/enemies/strategies/AttackStrategySO.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ranges>
 #include <set>
 #include <utility>
 
@@ -59,6 +62,16 @@ private:
             (*this)(name, value);
             if (!range.Hold(value))
                 Check(name, false, RangeProblem<T>(range));
+        }
+
+        // A list that is too long is left unread, so that the length is what the error names.
+        void operator()(std::string_view name, auto &value, MostEntries most)
+        {
+            const auto member = _object.Member(name);
+            if (!member || member->Size() <= most.count)
+                return (*this)(name, value);
+            std::erase(_unknown, name);
+            Check(name, false, fmt::format("must hold at most {} entries", most.count));
         }
 
         void Required(std::string_view name, auto &&value, auto... ranges)
@@ -125,10 +138,8 @@ private:
     template <class Record>
     void LoadCatalogue(std::string_view file, Catalogue<Record> &catalogue)
     {
-        const DataValue records = DataValue::Parse(_folder / file);
-        for (const std::string &name : records.MemberNames())
+        for (const auto &[name, data] : DataValue::Parse(_folder / file).Members())
         {
-            const DataValue data = *records.Member(name);
             Record &record = catalogue.Add(name);
             Read(data, record);
             CheckAgainstOthers(data, record);
@@ -156,23 +167,24 @@ private:
         CheckWorldOrder(folder, {files.begin(), files.end()}, data);
     }
 
-    // The worlds' indices count up from 0 in the order of the files. Where an index is not its file's place,
-    // a file is missing before it if no world holds the place's index and no other world shares this one;
-    // otherwise this file is the one out of place.
+    // The worlds' indices count up from 0 in the order of the files. Where files are missing before a world,
+    // it and every world after it stand the same number of places before their indices. Where only this
+    // world's index is off, or nothing follows it to tell, this world's index is the one at fault.
     void CheckWorldOrder(const std::filesystem::path &folder, const std::vector<std::filesystem::path> &files,
                          const std::vector<DataValue> &data) const
     {
         const std::vector<const WorldConfig *> worlds = _config.worlds.All();
-        const auto worldsOfIndex = [&](std::size_t index) {
-            return std::ranges::count_if(
-                worlds, [&](const WorldConfig *world) { return std::cmp_equal(world->worldIndex, index); });
-        };
         for (std::size_t place = 0; place < worlds.size(); ++place)
         {
             const int index = worlds[place]->worldIndex;
             if (std::cmp_equal(index, place))
                 continue;
-            if (worldsOfIndex(place) == 0 && worldsOfIndex(std::size_t(index)) == 1)
+            const std::ptrdiff_t missing = index - std::ptrdiff_t(place);
+            const auto shiftedAlike = [&](std::size_t later) {
+                return worlds[later]->worldIndex - std::ptrdiff_t(later) == missing;
+            };
+            const auto later = std::views::iota(place + 1, worlds.size());
+            if (missing > 0 && !later.empty() && std::ranges::all_of(later, shiftedAlike))
                 throw AssetError(folder, fmt::format("holds no world of worldIndex {}, to come before {}",
                                                      place, files[place].filename().string()));
             data[place].Fail("worldIndex",
@@ -181,6 +193,17 @@ private:
     }
 
     void CheckAgainstOthers(const DataValue &, const auto &) {}
+
+    // What its strategy does decides what each level must name.
+    void CheckAgainstOthers(const DataValue &data, const EnemyConfig &enemy)
+    {
+        if (!enemy.attackStrategy->FiresBullets())
+            return;
+        for (std::size_t level = 0; level < enemy.levels.size(); ++level)
+            if (!enemy.levels[level].bulletPrefab)
+                data.Fail(fmt::format("levels[{}].bulletPrefab", level),
+                          "is missing, as the kind fires bullets");
+    }
 
     void CheckAgainstOthers(const DataValue &data, const BSGridItemConfig &item)
     {
@@ -304,6 +327,8 @@ private:
     // An offer is a list of its items.
     void Read(const DataValue &data, RerollData &offer)
     {
+        if (data.Size() > longestOffer.count)
+            data.Fail(fmt::format("must hold at most {} entries", longestOffer.count));
         Read(data, offer.itemSpecs);
         if (offer.itemSpecs.empty())
             data.Fail("must not be empty");
@@ -349,7 +374,7 @@ private:
     {
         const Record *record = catalogue.Find(name);
         if (!record)
-            data.Fail(fmt::format("nothing is named \"{}\"", name));
+            data.Fail(fmt::format("nothing is named {}", DataValue::Quoted(name)));
         return record;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <ranges>
 
 namespace gw
@@ -21,6 +22,13 @@ struct ValueRange
     {
         return std::ranges::all_of(values, [this](double value) { return Hold(value); });
     }
+};
+
+// The most entries that a list of the data may hold, where what play does with the list grows faster than the
+// list: every reader refuses a list of thousands, but such a list here would stall the game long before that.
+struct MostEntries
+{
+    std::size_t count;
 };
 
 // Ranges that several fields share. Each lies far beyond the shipped data and says what it keeps small.

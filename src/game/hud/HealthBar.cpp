@@ -29,7 +29,7 @@ std::string RateText(float rate)
 {
     constexpr float nearlyOne = 0.9999f;
     constexpr int thousandths = 1000;
-    if (rate <= 0)
+    if (!(rate > 0)) // nor anything that is not a number
         return "0+";
     if (rate >= nearlyOne)
         return fmt::format("{0}+", std::round(static_cast<double>(rate) * 100) / 100);
@@ -90,7 +90,9 @@ void HealthBar::CalculateIncreaseAmount()
         if (!unit || unit->SupportType != wanted)
             continue;
         anySupport = true;
-        IncreaseAmount += unit->stats.Increaseamount / unit->stats.Cooldown;
+        // The stats' limits keep every cooldown above zero; a rate is only shown for one that is.
+        if (unit->stats.Cooldown > 0)
+            IncreaseAmount += unit->stats.Increaseamount / unit->stats.Cooldown;
     }
     UpdateIncreaseAmountText();
     IncreaseAmountText->GetNode().SetActive(anySupport);

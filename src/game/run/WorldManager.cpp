@@ -236,7 +236,8 @@ Routine WorldManager::SpawnEnemies(const WaveConfig *wave)
 
 Routine WorldManager::SpawnTimedEntry(const TimedEnemyEntry *entry)
 {
-    for (int left = std::max(1, entry->count); left > 0; --left)
+    // An entry of none sends none, as the wave's total counts it.
+    for (int left = entry->count; left > 0; --left)
     {
         SpawnEnemy(*entry->enemyType, entry->spawnPosition, entry->startLevel);
         if (entry->interval > 0 && left > 1)

@@ -58,6 +58,17 @@ TEST_F(Loading, RecordsPointAtOneAnotherAndKeepTheirDefaults)
     EXPECT_EQ(World().enemyHealthMultiplier, 1);
 }
 
+// As the data has always been read: the later value, in the place of the first.
+TEST_F(Loading, AKeyThatComesAgainTakesTheLaterValue)
+{
+    ASSERT_EQ(LoadEdited("items.json", R"("unitId": "Cannon",)", R"("unitId": "Cannon", "itemName": "Gun",)"),
+              "");
+    EXPECT_EQ(Config().items.Get("cannon").itemName, "Gun");
+    EXPECT_THAT(
+        LoadEdited("items.json", R"("cannon": {)", R"("cannon": {"unitID": 0, "size": 0, "unitID": 1,)"),
+        StartsWith("items.json: cannon.unitID: is not a field"));
+}
+
 TEST_F(Loading, ALevelKeepsWhatItDoesNotChange)
 {
     const std::vector<UnitStats> &cannon = Config().items.Get("cannon").levelStats;
@@ -89,7 +100,7 @@ TEST_F(Loading, ReadsAnOffersLevelAndTheOlderNameOfAnItemsType)
 TEST_F(Loading, AFaultIsReportedWithItsFileAndField)
 {
     const Fault faults[] = {
-        {"ships.json", "{", "{,", "[json.exception.parse_error"},
+        {"ships.json", "{", "{,", "line 1, column 2: did not expect \",\" there"},
         {"items.json", R"("unitId")", R"("unitID")", "cannon.unitID"},
         {"items.json", R"("Attack")", R"("Assault")", "cannon.category"},
         {"items.json", R"("Damage": 10)", R"("Damage": "10")", "cannon.levelStats[0].Damage"},
@@ -222,13 +233,130 @@ TEST_F(Loading, WhatPlayCannotDoWithoutMustBeThere)
               "skill_tree.json: Entries: is missing");
 }
 
+// Every template that play instantiates for an item or an enemy is named, where the item or the enemy uses
+// it: the tests' drone, which strikes by itself, names no projectile, and their rammer, which fires nothing,
+// no bullet.
+TEST_F(Loading, ATemplateThatPlayNeedsMustBeNamed)
+{
+    const Fault faults[] = {
+        {"items.json", R"("projectilePrefab": "shots/cannon",)", "", "cannon.projectilePrefab: is missing"},
+        {"items.json", R"("ItemCard": "hud/item_card",)", "", "cannon.ItemCard: is missing"},
+        {"items.json", R"("ItemInfoPanelPrefab": "hud/item_info",)", "",
+         "cannon.ItemInfoPanelPrefab: is missing"},
+        {"items.json",
+         R"("mergeParticles": ["effects/merge_1", "effects/merge_2", "effects/merge_3", "effects/merge_4"],)",
+         "", "cannon.mergeParticles: is missing"},
+        {"enemies.json", R"("bulletPrefab": "enemy_shots/bullet", )", "",
+         "gunboat.levels[0].bulletPrefab: is missing"},
+        {"enemies.json", R"("bulletPrefab": "enemy_shots/torpedo", )", "",
+         "torpedo_boat.levels[0].bulletPrefab: is missing"}};
+    for (const auto &[file, from, to, problem] : faults)
+        EXPECT_THAT(LoadEdited(file, from, to), StartsWith(file + ": " + problem));
+}
+
+// A list that drives more work in play than its length has its own limit, far beyond any world's; the reader
+// refuses a list or an object of any other kind beyond one of its own.
+TEST_F(Loading, AListTooLongIsRefusedWithItsPlaceBeforeItIsRead)
+{
+    // So many copies of an entry, each followed by a comma, as they go at the head of a list.
+    const auto copies = [](int count, const std::string &entry) {
+        std::string list;
+        for (int copy = 0; copy < count; ++copy)
+            list += entry + ", ";
+        return list;
+    };
+    const std::string entry = R"({"enemyType": "rammer"})";
+    const std::string group = R"({"entries": [{"enemyType": "rammer"}]})";
+    const Fault faults[] = {
+        {firstWorld, R"("enemyTimeline": [)", R"("enemyTimeline": [)" + copies(100, group),
+         "waveConfigs[0].enemyTimeline: must hold at most 100 entries"},
+        {firstWorld, R"("entries": [)", R"("entries": [)" + copies(50, entry),
+         "waveConfigs[0].enemyTimeline[0].entries: must hold at most 50 entries"},
+        {firstWorld, R"(["cannon", )", "[" + copies(11, R"("cannon")"),
+         "rerollConfig[0]: must hold at most 12 entries"},
+        {"bag_items.json", "[[0, 0], [0, 1]]", "[[0, 0], " + copies(255, "[0, 1]") + "[0, 1]]",
+         "cannon.Offsets: must hold at most 256 entries"},
+        {"items.json", "[2, 4, 8, 16]", "[" + copies(10'000, "0") + "0]",
+         "cannon.sellPricesByLevel: holds more than 10000 entries"},
+        {"items.json", R"("itemName": "Cannon",)",
+         R"("x": [)" + copies(10'000, "{}") + R"({}], "itemName": "Cannon",)",
+         "cannon.x: holds more than 10000 entries"}};
+    for (const auto &[file, from, to, problem] : faults)
+        EXPECT_EQ(LoadEdited(file, from, to), file + ": " + problem);
+
+    std::string keys;
+    for (int key = 0; key < 9'999; ++key)
+        keys += fmt::format(R"("k{}": 0, )", key);
+    EXPECT_EQ(LoadEdited("ships.json", "{", "{" + keys + R"("k9999": 0, )"),
+              "ships.json: holds more than 10000 keys");
+    // At the limit every key is read, in the order of the file.
+    EXPECT_EQ(LoadEdited("ships.json", "{", "{" + keys.substr(keys.find(R"("k1")"))),
+              "ships.json: k1: must be an object");
+}
+
+// A refusal quotes what it found, made printable and cut short, so that it stays one short line.
+TEST_F(Loading, AFileThatIsNotJsonIsRefusedInTheGamesOwnWords)
+{
+    const std::string millionDigits(1'000'000, '9');
+    const Fault faults[] = {
+        {"ships.json", R"("ship_1")", "\"ship\xff_1\"",
+         R"(line 2, column 8: holds a byte that is not UTF-8: "\"ship\xff")"},
+        {"ships.json", R"("ship_1")", "\xff\xfe",
+         R"(line 2, column 3: holds a byte that is not UTF-8: "\xff")"},
+        {"ships.json", R"("ship_1")", R"("ship_1" "ship_2")",
+         R"(line 2, column 19: did not expect "\"ship_2\"" there)"},
+        {"ships.json", R"("ship_1")", "shipshape",
+         R"(line 2, column 3: holds something that is no value: "s")"},
+        {"ships.json", R"("ship_1")", "\"ship" + std::string(100, 'x') + "\n",
+         R"(line 2, column 108: holds a text with a control character or a bad escape: "\"ship)" +
+             std::string(42, 'x') + "...\""},
+        {"ships.json", R"("MaxHP": 100)", R"("MaxHP": )" + millionDigits,
+         "line 4, column 28: holds a number too long to be read: \"" + std::string(48, '9') + "...\""},
+        {"ships.json", R"("MaxHP": 100)", R"("MaxHP": 1.)" + millionDigits,
+         "line 4, column 28: holds a number too long to be read: \"1." + std::string(46, '9') + "...\""},
+        {"ships.json", R"("MaxHP": 100)", R"("MaxHP": 1e400)",
+         "line 4, column 28: holds a number too large to be read: \"1e400\""}};
+    for (const auto &[file, from, to, problem] : faults)
+        EXPECT_EQ(LoadEdited(file, from, to), file + ": " + problem);
+    EXPECT_EQ(LoadDamaged([](const TemporaryFolder &data) { data.Write("ships.json", "{\"ship_1\": "); }),
+              "ships.json: line 1, column 12: ends before its data is complete");
+    EXPECT_EQ(LoadDamaged([](const TemporaryFolder &data) {
+                  data.Write("ships.json", std::string("\xff\xfe{\0}\0", 6));
+              }),
+              "ships.json: is written in UTF-16, and the game reads only UTF-8");
+    // A name that the data gives is quoted printable too.
+    EXPECT_THAT(LoadEdited("items.json", R"("Attack")", R"("Att\u0007ck")"),
+                StartsWith(R"(items.json: cannon.category: "Att\x07ck" is not one of)"));
+}
+
 TEST_F(Loading, AWorldThatIsMissingOrOutOfPlaceIsNamed)
 {
     EXPECT_EQ(
         LoadDamaged([](const TemporaryFolder &data) { std::filesystem::remove(data.Path() / firstWorld); }),
         "worlds: holds no world of worldIndex 0, to come before 2_second_sea.json");
-    EXPECT_THAT(LoadEdited("worlds/2_second_sea.json", R"("worldIndex": 1)", R"("worldIndex": 2)"),
-                StartsWith("worlds/2_second_sea.json: worldIndex: must be 1"));
+    // A mistyped index is its own file's, wherever it stands.
+    const Fault faults[] = {
+        {"worlds/2_second_sea.json", R"("worldIndex": 1)", R"("worldIndex": 2)", "must be 1"},
+        {"worlds/2_second_sea.json", R"("worldIndex": 1)", R"("worldIndex": 999)", "must be 1"},
+        {"worlds/3_last_sea.json", R"("worldIndex": 2)", R"("worldIndex": 3)", "must be 2"}};
+    for (const auto &[file, from, to, problem] : faults)
+        EXPECT_THAT(LoadEdited(file, from, to), StartsWith(file + ": worldIndex: " + problem));
+}
+
+// A weapon that could cycle without pause would fire, and its bar divide, without end; an easier world is
+// allowed.
+TEST_F(Loading, TheEdgesOfAWeaponsCycleAndOfAWorldsToughness)
+{
+    EXPECT_THAT(LoadEdited("items.json", R"("Cooldown": 2)", R"("Cooldown": 0)"),
+                StartsWith("items.json: cannon.levelStats[0].Cooldown: must be at least 0.05"));
+    EXPECT_THAT(LoadEdited("items.json", R"("Increaseamount": 2, "Cooldown": 2)",
+                           R"("Increaseamount": 2, "Cooldown": 0.01)"),
+                HasSubstr(".levelStats[0].Cooldown: must be at least 0.05"));
+    ASSERT_EQ(LoadEdited(firstWorld, "{", R"({"enemyHealthMultiplier": 0.5,)"), "");
+    EXPECT_EQ(World().enemyHealthMultiplier, 0.5f);
+    EXPECT_THAT(
+        LoadEdited(firstWorld, "{", R"({"enemyHealthMultiplier": 0.05,)"),
+        StartsWith(std::string(firstWorld) + ": enemyHealthMultiplier: must be a number from 0.1 to 5"));
 }
 
 // What a damaged disk may hold in place of a data file.

@@ -2,8 +2,11 @@
 
 #include "content/widgets/Widgets.h"
 #include "game/bag/BSGridItem.h"
+#include "game/progress/UnitManager.h"
 #include "game/support/GameTest.h"
 #include "game/weapons/ItemController.h"
+
+#include <cmath>
 
 namespace gw
 {
@@ -37,8 +40,12 @@ TEST_F(HealthBars, WriteTheirValuesAndRates)
         bar.RefreshHealthBarWithCurrentHP(value, 10);
         EXPECT_EQ(bar._healthText->Text(), text);
     }
-    for (const auto &[rate, text] :
-         {std::pair(3.0f, "3+"), {2.5f, "2.5+"}, {4.0f / 3, "1.33+"}, {0.25f, "1/4+"}, {0.333f, "333/1000+"}})
+    for (const auto &[rate, text] : {std::pair(3.0f, "3+"),
+                                     {2.5f, "2.5+"},
+                                     {4.0f / 3, "1.33+"},
+                                     {0.25f, "1/4+"},
+                                     {0.333f, "333/1000+"},
+                                     {std::nanf(""), "0+"}})
     {
         bar.IncreaseAmount = rate;
         bar.UpdateIncreaseAmountText();
@@ -62,11 +69,18 @@ TEST_F(HealthBars, TheBufferFollowsOnlyWhenTheHitsHaveStopped)
 
 TEST_F(HealthBars, TheRateCountsOnlyTheSupportItemsOfItsOwnKind)
 {
-    const UnitStats &repair = StartCalmBattleWith("repair_bay").ItemController->Stats();
+    const BSGridItem &item = StartCalmBattleWith("repair_bay");
+    const UnitStats &repair = item.ItemController->Stats();
     HealthBar &bar = NewBar();
     bar.CalculateIncreaseAmount();
     EXPECT_FLOAT_EQ(bar.IncreaseAmount, repair.Increaseamount / repair.Cooldown);
     EXPECT_TRUE(bar.IncreaseAmountText->GetNode().IsActive());
+
+    // A cycle of nothing, which the data refuses and only a damaged save could hold, shows no rate without
+    // end.
+    UnitManager::Instance()->GetUnitData(*item.ItemConfig, item.State->Level)->stats.Cooldown = 0;
+    bar.CalculateIncreaseAmount();
+    EXPECT_EQ(bar.IncreaseAmountText->Text(), "0+");
 
     bar.IsShieldBar = true;
     bar.CalculateIncreaseAmount();

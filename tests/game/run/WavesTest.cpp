@@ -51,9 +51,23 @@ TEST_F(Waves, GroupsFireInTimeOrderAndTheirEntriesRunSideBySide)
                                  {3, {Rammers(Side::Right)}}};
     StartBattle();
 
-    EXPECT_THAT(ArrivalsIn(Alive(), 6), Pointwise(FloatNear(0.06f), {1, 1, 1, 3, 4, 4, 5}));
-    EXPECT_LT(Alive().at(4)->GetNode().Position().x, -15);
-    EXPECT_GT(Alive().at(5)->GetNode().Position().x, 15);
+    EXPECT_THAT(ArrivalsIn(Alive(), 6), Pointwise(FloatNear(0.06f), {1, 1, 1, 3, 4, 5}));
+    EXPECT_GT(Alive().at(4)->GetNode().Position().x, 15);
+}
+
+// An entry of none sends none, as the wave's total counts it, so the last kill fills the wave's share.
+TEST_F(Waves, AnEntryOfNoneSendsNoneAndTheBarFillsOnlyItsShare)
+{
+    FirstWave() = {};
+    FirstWave().enemyTimeline = {{0, {Rammers(Side::Up, 0), Rammers(Side::Down, 2)}}};
+    StartBattle();
+    StepSeconds(0.5f);
+    ASSERT_EQ(Alive().size(), 2u);
+    for (const Ref<EnemyController> &enemy : std::vector(Alive().begin(), Alive().end()))
+        enemy->TakeDamage(1000, false);
+    StepSeconds(2);
+    EXPECT_THAT(Hud().ProgressBarController->fillImage->FillAmount(),
+                FloatNear(1.0f / float(World().waveConfigs.size()), 0.01f));
 }
 
 TEST_F(Waves, EnemiesAppearOnTheirSideFacingTheShip)

@@ -22,6 +22,7 @@ public:
     void Enter(EnemyController &enemy) override;
     void Execute(EnemyController &enemy) override;
     void Exit(EnemyController &enemy) override { Enter(enemy); }
+    bool FiresBullets() const override { return true; }
     void Read(RecordReader &reader) override;
 
 private:
@@ -43,6 +44,7 @@ public:
     void Enter(EnemyController &enemy) override;
     void Execute(EnemyController &enemy) override;
     void Exit(EnemyController &enemy) override { Enter(enemy); }
+    bool FiresBullets() const override { return true; }
     void Read(RecordReader &reader) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "game/enemies/strategies/AttackStrategySO.h"
 
+#include "engine/assets/DataValue.h"
 #include "engine/scene/Node.h"
 #include "game/config/RecordReader.h"
 #include "game/enemies/EnemyController.h"
@@ -41,7 +42,7 @@ std::shared_ptr<AttackStrategySO> ReadAttackStrategy(RecordReader &reader)
             strategy->Read(reader);
             return strategy;
         }
-    reader.Fail("type", "there is no strategy named \"" + type + '"');
+    reader.Fail("type", "there is no strategy named " + DataValue::Quoted(type));
     return nullptr;
 }
 

@@ -20,6 +20,8 @@ public:
 
     // Any other boat is stopped and turned toward the ship before Execute is called.
     virtual bool SteersItsBoat() const { return false; }
+    // Its volleys are of the bullet that each level of the kind names.
+    virtual bool FiresBullets() const { return false; }
     // Its settings, from the enemies' data.
     virtual void Read(RecordReader &) {}
 

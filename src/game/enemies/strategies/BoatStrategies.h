@@ -12,6 +12,7 @@ public:
     float frontOffset = 0;
 
     void Execute(EnemyController &enemy) override { FireWhenReady(enemy); }
+    bool FiresBullets() const override { return true; }
     void Read(RecordReader &reader) override;
 };
 
@@ -40,6 +41,7 @@ public:
     void Execute(EnemyController &enemy) override;
     void Exit(EnemyController &enemy) override;
     bool SteersItsBoat() const override { return true; }
+    bool FiresBullets() const override { return true; }
     void Read(RecordReader &reader) override;
 };
 
