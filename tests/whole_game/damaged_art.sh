@@ -119,11 +119,12 @@ sheet=$share/art/tropical.sheet
 cp "$sheet" "$work/sheet"
 first=$(get_le32 "$sheet" 0)
 size=$(stat -c %s "$sheet")
-# The first strip claims a whole sparse gigabyte, and the manifest agrees on the size of the file. The sheet is read
-# when it is first drawn, as the first run starts.
-put_le32 "$sheet" 0 $(((1 << 30) - size + first))
-truncate -s 1G "$sheet"
-edit_manifest 'map(if .name == "tropical" then .bytes = 1073741824 else . end)'
+# The first strip claims as much again as the whole sheet, which is more than any strip of its width can take but
+# leaves the file within what a sheet of its size may be, and the manifest agrees on the size of the file. The sheet
+# is read when it is first drawn, as the first run starts.
+put_le32 "$sheet" 0 $((first + size))
+truncate -s $((2 * size)) "$sheet"
+edit_manifest "map(if .name == \"tropical\" then .bytes = $((2 * size)) else . end)"
 refused 'tropical\.sheet: damaged' errors
 cp "$work/manifest" "$manifest"
 cp "$work/sheet" "$sheet"

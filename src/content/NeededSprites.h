@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+namespace gw
+{
+// Every picture that the game's own code draws by its name, rather than by a name in the data.
+std::span<const char *const> NeededSprites();
+
+// Refuses art that lacks one of them, naming the manifest and the picture, so that a damaged installation
+// stops before the first screen rather than drawing nothing in the middle of play.
+void RequireNeededSprites();
+} // namespace gw
