@@ -1,6 +1,9 @@
 #include "content/NeededSprites.h"
 
 #include "engine/assets/Atlas.h"
+#include "game/config/Stats.h"
+
+#include <fmt/format.h>
 
 #include <array>
 
@@ -10,7 +13,7 @@ namespace
 {
 // Asked for by name, or by a stem and a suffix of the code's own, such as a hue or an item's id. Pictures
 // named in the data are checked as the data is read.
-constexpr std::array neededSprites{
+constexpr std::array namedSprites{
     "bag/cell",
     "bag/cell_highlight",
     "bag/cell_locked",
@@ -181,15 +184,63 @@ constexpr std::array neededSprites{
 };
 } // namespace
 
-std::span<const char *const> NeededSprites()
+std::vector<std::string> NeededSprites()
 {
-    return neededSprites;
+    std::vector<std::string> names(namedSprites.begin(), namedSprites.end());
+    const auto numbered = [&names](std::string_view stem, int count) {
+        for (int number = 1; number <= count; ++number)
+            names.push_back(fmt::format("{}{}", stem, number));
+    };
+
+    // An enemy at each of its three levels, or a boss at its only one, and its shadow.
+    constexpr int enemyLevels = 3;
+    for (const std::string_view kind :
+         {"rammer", "gunboat", "torpedo_boat", "cruiser", "carrier", "drone", "burst_drone", "jet", "bomber",
+          "boss_gunboat", "boss_torpedo", "boss_cruiser", "boss_carrier", "boss_gunship"})
+    {
+        if (kind.starts_with("boss_"))
+            names.push_back(fmt::format("enemies/{}", kind));
+        else
+            numbered(fmt::format("enemies/{}_", kind), enemyLevels);
+        names.push_back(fmt::format("enemies/{}_shadow", kind));
+    }
+
+    // Every part of an item's look, at every level.
+    for (const std::string_view part :
+         {"cannon_base", "cannon_barrel", "machine_gun_base", "machine_gun_turret", "machine_gun_barrel",
+          "big_cannon_base", "big_cannon_turret", "big_cannon_barrel", "sniper_base", "sniper_barrel",
+          "laser_base", "laser_turret", "drone", "helicopter", "helicopter_rotor", "fighter_jet",
+          "coin_press", "repair_bay", "shield_dome"})
+        numbered(fmt::format("items/{}_", part), itemLevelCount);
+
+    // Each sea's water, islands, ports and scattered decor.
+    constexpr int islands = 3, ports = 2, decor = 6, wavelets = 3;
+    for (const std::string_view sea : {"tropical", "arctic", "volcanic"})
+    {
+        const std::string stem = fmt::format("seas/{}/", sea);
+        names.push_back(stem + "water");
+        names.push_back(stem + "glint");
+        numbered(stem + "wavelet_", wavelets);
+        numbered(stem + "decor_", decor);
+        numbered(stem + "island_", islands);
+        for (int island = 1; island <= islands; ++island)
+            names.push_back(fmt::format("{}island_{}_surf", stem, island));
+        for (int port = 1; port <= ports; ++port)
+            for (const std::string_view part : {"land", "quay"})
+                names.push_back(fmt::format("{}port_{}_{}", stem, port, part));
+    }
+
+    // The wave at the bow and the shadow of each of the three ships.
+    constexpr int ships = 3;
+    numbered("ships/bow_wave_", ships);
+    numbered("ships/ship_shadow_", ships);
+    return names;
 }
 
 void RequireNeededSprites()
 {
     const Atlas &art = Atlas::Current();
-    for (const char *name : neededSprites)
+    for (const std::string &name : NeededSprites())
         art.Require(name);
 }
 } // namespace gw

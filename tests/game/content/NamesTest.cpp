@@ -95,7 +95,8 @@ TEST_F(Names, EveryPathInTheCodeIsASpriteOrATemplate)
 // Those that are checked as the art is loaded, so that art without one is refused before the first screen.
 TEST_F(Names, EverySpriteThatTheCodeNamesIsRequiredAtTheStart)
 {
-    const std::set<std::string> required(NeededSprites().begin(), NeededSprites().end());
+    const std::vector<std::string> needed = NeededSprites();
+    const std::set<std::string> required(needed.begin(), needed.end());
     for (const std::string &path : InSources(R"re("([a-z_]+/[a-z0-9_/]*)")re"))
     {
         if (Sprite::Exists(path))
