@@ -12,6 +12,9 @@ namespace gw
 {
 namespace
 {
+// The rates that the mixer is made for, from a telephone's to a studio's. Far outside them a clip of a few
+// samples would last for hours, or a long one go by in a blink.
+constexpr std::int32_t lowestRate = 8'000, highestRate = 192'000;
 // Room for a clip of the longest at the highest rate, with its header: the file is measured against it before
 // anything is read.
 constexpr std::uintmax_t largestWaveBytes = 32 << 20;
@@ -33,6 +36,8 @@ struct WaveHeader
     std::uint32_t dataBytes;
 };
 static_assert(sizeof(WaveHeader) == 44 && std::endian::native == std::endian::little);
+static_assert(sizeof(WaveHeader) + longestClipSeconds * highestRate * sizeof(std::int16_t) <=
+              largestWaveBytes);
 
 bool IsMono16Bit(const WaveHeader &header)
 {
@@ -53,20 +58,15 @@ Waveform ReadWaveform(const std::string &file)
     stream.Read(&header, sizeof header);
     if (!IsMono16Bit(header))
         stream.Fail(notAWave);
-    // The rates that the mixer is made for, from a telephone's to a studio's. Far outside them a clip of a
-    // few samples would last for hours, or a long one go by in a blink.
-    constexpr std::int32_t lowestRate = 8'000, highestRate = 192'000;
     if (header.sampleRate < lowestRate || header.sampleRate > highestRate)
         stream.Fail(fmt::format("sample rate: must be from {} to {} Hz, not {}", lowestRate, highestRate,
                                 header.sampleRate));
-    static_assert(sizeof(WaveHeader) + longestClipSeconds * highestRate * sizeof(std::int16_t) <=
-                  largestWaveBytes);
 
     // Told from the header before any room is made for the samples.
     const std::size_t count = header.dataBytes / sizeof(std::int16_t);
     if (count > std::size_t(longestClipSeconds) * std::size_t(header.sampleRate))
-        stream.Fail(fmt::format("lasts {} seconds, and a clip may last at most {}",
-                                count / std::size_t(header.sampleRate), longestClipSeconds));
+        stream.Fail(fmt::format("claims {} samples at {} Hz, more than the {} seconds that a clip may last",
+                                count, header.sampleRate, longestClipSeconds));
     if (count == 0 || sizeof header + header.dataBytes > stream.Size())
         stream.Fail("is cut short");
 

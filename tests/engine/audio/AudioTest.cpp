@@ -105,10 +105,10 @@ TEST_F(Sounds, AClipAndItsListingAreMeasuredBeforeTheyAreRead)
     } cases[] = {
         {"Longest", claiming(longest, headerBytes + longest), ""},
         {"Longer", claiming(longest + 2, headerBytes + longest + 2),
-         fmt::format("lasts {} seconds, and a clip may last at most {}", longestClipSeconds,
-                     longestClipSeconds)},
+         fmt::format("claims {} samples at {} Hz, more than the {} seconds that a clip may last",
+                     longest / 2 + 1, rate, longestClipSeconds)},
         // The most that a header can say, over a few bytes.
-        {"Claims", claiming(0xffff'fffe, 100), "lasts 48695 seconds"},
+        {"Claims", claiming(0xffff'fffe, 100), "claims 2147483647 samples"},
         {"Short", claiming(2000, headerBytes + 1998), "is cut short"},
         {"Header", good.str().substr(0, headerBytes - 1), "is not a 16-bit mono WAV file"},
     };
