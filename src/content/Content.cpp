@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/NeededSprites.h"
 #include "content/bag/BagTemplates.h"
 #include "content/effects/Effects.h"
 #include "content/enemies/EnemyTemplates.h"
@@ -56,6 +57,7 @@ void AddContent(const std::string &dataFolder)
     sorting::Install();
     AddTemplates();
     GameConfig::Load(dataFolder);
+    RequireNeededSprites();
     AddScenes(dataFolder);
 }
 } // namespace gw

@@ -63,9 +63,9 @@ TEST(Icon, IsReadUpToTheLargestSideAndRefusedByNameBeforeItIsDecodedBeyond)
         {headerOnly(2048, 2048), "not 2048 by 2048"},
         {headerOnly(16384, 16384), "not 16384 by 16384"},
         {headerOnly(1, 100'000), "not 1 by 100000"},
-        {headerOnly(256, 256), "is missing or is not a picture"},
-        {(folder.Path() / "garbage.png").string(), "is missing or is not a picture"},
-        {(folder.Path() / "absent.png").string(), "is missing or is not a picture"},
+        {headerOnly(256, 256), "is not a picture"},
+        {(folder.Path() / "garbage.png").string(), "is not a picture"},
+        {(folder.Path() / "absent.png").string(), "is missing"},
     };
     for (const auto &[file, problem, width, height] : cases)
     {

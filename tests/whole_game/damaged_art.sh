@@ -1,7 +1,10 @@
 #!/bin/bash
 # The installed game, its pictures, icon and sounds damaged by hand: each damage ends it at once with one line that names
-# the file, never with a signal, a message of the window system's or a runaway in memory.
+# the file, never with a signal, a message of the window system's or a runaway in memory; the playtest, which plays the
+# same sounds, fails as cleanly. The game is the first argument and the playtest the second.
 source "$(dirname "$0")/desktop.sh"
+
+playtest=$2
 
 readonly most_kilobytes=$((400 * 1024))
 export most_kilobytes
@@ -9,15 +12,18 @@ export most_kilobytes
 start_display
 cmake --install "$(dirname "$gunwale")" --prefix "$work/prefix" >/dev/null
 gunwale=$work/prefix/bin/gunwale
+# Beside the installed game the playtest plays the installed sounds.
+cp "$playtest" "$work/prefix/bin/"
+playtest=$work/prefix/bin/$(basename "$playtest")
 readonly share=$work/prefix/share/gunwale manifest=$work/prefix/share/gunwale/art/sheets.json
 
-# guarded PEAK_FILE COMMAND...: runs the command with its peak resident memory, in kilobytes, written to the file, and
-# kills it as soon as it holds more than it may, or when it has run for longer than a refusal takes, so that a runaway
-# cannot take the machine. A game stuck in a loop would not heed the SIGTERM of a timeout.
+# guarded PEAK_FILE COMMAND...: runs the command with its peak resident memory, in kilobytes, and the seconds that it ran
+# written to the file, and kills it as soon as it holds more than it may, or when it has run for longer than a refusal
+# takes, so that a runaway cannot take the machine. A game stuck in a loop would not heed the SIGTERM of a timeout.
 guarded()
 {
     local -r most_ticks=300 # 15 seconds
-    /usr/bin/time -f %M -o "$1" "${@:2}" &
+    /usr/bin/time -f '%M %e' -o "$1" "${@:2}" &
     local timer=$! game='' held tick
     trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null' EXIT
     for ((tick = 0; tick < most_ticks; ++tick)); do
@@ -33,19 +39,44 @@ guarded()
 }
 export -f guarded
 
-# refused PATTERN [errors]: the damaged game ends with one line that matches, and never holds more memory than it may.
-# With "errors", only its error lines count, for an error that comes when a sheet is first drawn, after other lines.
+# refused PATTERN [errors]: the damaged game ends within a few seconds with one short line that matches, and never holds
+# more memory than it may. With "errors", only its error lines count, for an error that comes when a sheet is first
+# drawn, after other lines.
 refused()
 {
+    local -r most_seconds=10 longest_line=500
     local filter=cat
     [[ ${2:-} != errors ]] || filter='grep ^error:'
     # shellcheck disable=SC2016 # The inner shell expands them.
-    expect_refusal "$1" bash -o pipefail -c 'guarded "$1" "$0" 2>&1 | $2' "$gunwale" "$work/peak" "$filter"
-    # When the game fails, time says so on a line of its own before the figure.
-    local peak
-    peak=$(tail -n 1 "$work/peak")
+    expect_refusal "$1" bash -o pipefail -c 'guarded "$1" "$0" 2>&1 | $2 | tee "$3"' "$gunwale" "$work/peak" "$filter" \
+        "$work/refusal"
+    local line
+    line=$(<"$work/refusal")
+    ((${#line} < longest_line)) || fail "the refusal of '$1' takes ${#line} characters"
+    # When the game fails, time says so on a line of its own before the figures.
+    local peak seconds
+    read -r peak seconds < <(tail -n 1 "$work/peak")
     ((peak <= most_kilobytes)) || fail "the game held $((peak / 1024)) MB before it refused '$1'"
-    echo "  refused within $((peak / 1024)) MB: ${1//\\/}"
+    awk -v seconds="$seconds" -v most="$most_seconds" 'BEGIN { exit !(seconds <= most) }' ||
+        fail "the game took $seconds s to refuse '$1'"
+    echo "  refused within $((peak / 1024)) MB and $seconds s: ${1//\\/}"
+}
+
+# playtest_refused PATTERN: a campaign on the damaged installation fails at once with one error line that matches, within
+# the memory that the game may hold, and its report counts the error.
+playtest_refused()
+{
+    local status=0 errors
+    # In a shell of its own, since the guard sets a trap on its way out.
+    (guarded "$work/peak" "$playtest" campaign --seed 1) >"$work/report" 2>"$work/playtest.log" || status=$?
+    errors=$(grep '^error: ' "$work/playtest.log" || true)
+    ((status == 1)) || fail "the playtest exited with $status instead of 1: $(<"$work/playtest.log")"
+    [[ $errors != *$'\n'* && $errors =~ ^error:\ .*$1 ]] || fail "the playtest said not one line about '$1': $errors"
+    tail -n 1 "$work/report" | jq -e '.errors > 0' >/dev/null || fail "the playtest's report hides the refusal"
+    local peak seconds
+    read -r peak seconds < <(tail -n 1 "$work/peak")
+    ((peak <= most_kilobytes)) || fail "the playtest held $((peak / 1024)) MB before it refused '$1'"
+    echo "  the playtest too, within $((peak / 1024)) MB and $seconds s"
 }
 
 # edit_manifest FILTER: applies a jq filter to the installed manifest.
@@ -119,11 +150,12 @@ sheet=$share/art/tropical.sheet
 cp "$sheet" "$work/sheet"
 first=$(get_le32 "$sheet" 0)
 size=$(stat -c %s "$sheet")
-# The first strip claims a whole sparse gigabyte, and the manifest agrees on the size of the file. The sheet is read
-# when it is first drawn, as the first run starts.
-put_le32 "$sheet" 0 $(((1 << 30) - size + first))
-truncate -s 1G "$sheet"
-edit_manifest 'map(if .name == "tropical" then .bytes = 1073741824 else . end)'
+# The first strip claims as much again as the whole sheet, which is more than any strip of its width can take but
+# leaves the file within what a sheet of its size may be, and the manifest agrees on the size of the file. The sheet
+# is read when it is first drawn, as the first run starts.
+put_le32 "$sheet" 0 $((first + size))
+truncate -s $((2 * size)) "$sheet"
+edit_manifest "map(if .name == \"tropical\" then .bytes = $((2 * size)) else . end)"
 refused 'tropical\.sheet: damaged' errors
 cp "$work/manifest" "$manifest"
 cp "$work/sheet" "$sheet"
@@ -152,8 +184,51 @@ for rate in 1 7999 192001 10000000 2147483647; do
 done
 cp "$work/clip" "$clip"
 
+echo "A clip far longer than the game's, or a pipe in place of one of its files, is refused by name before it is read"
+listing=$share/sounds/Cannon.variants
+cp "$listing" "$work/listing"
+# A valid header over 300 MB of samples, then the same clip sparse over a gigabyte, then a header that claims 4 GB in a
+# sparse file that holds them.
+head -c 44 "$work/clip" >"$clip"
+put_le32 "$clip" 40 $((300 << 20))
+put_le32 "$clip" 4 $(((300 << 20) + 36))
+head -c $((300 << 20)) /dev/zero >>"$clip"
+refused 'Cannon-1\.wav: is larger than 32 MB'
+cp "$work/clip" "$clip"
+truncate -s 1G "$clip"
+refused 'Cannon-1\.wav: is larger than 32 MB'
+put_le32 "$clip" 40 $(((1 << 32) - 2))
+truncate -s 5G "$clip"
+refused 'Cannon-1\.wav: is larger than 32 MB'
+rm "$clip"
+mkfifo "$clip"
+refused 'Cannon-1\.wav: is a pipe, not a file'
+playtest_refused 'Cannon-1\.wav: is a pipe, not a file'
+rm "$clip"
+cp "$work/clip" "$clip"
+rm "$listing"
+mkfifo "$listing"
+refused 'Cannon\.variants: is a pipe, not a file'
+playtest_refused 'Cannon\.variants: is a pipe, not a file'
+rm "$listing"
+cp "$work/listing" "$listing"
+rm "$icon"
+mkfifo "$icon"
+refused 'icon\.png: is a pipe, not a file'
+rm "$icon"
+cp "$work/icon" "$icon"
+rm "$sheet"
+mkfifo "$sheet"
+refused 'tropical\.sheet: is a pipe, not a file'
+rm "$sheet"
+cp "$work/sheet" "$sheet"
+
+echo "A picture that the game's code draws, renamed in the manifest"
+edit_manifest 'map(.sprites |= map(if .name == "bag/cell" then .name = "bag/cell_renamed" else . end))'
+refused 'sheets\.json: there is no sprite "bag/cell", which the game draws'
+cp "$work/manifest" "$manifest"
+
 echo "A manifest of half a million keys, or in UTF-16, is refused in one short line as it is read"
-cp "$manifest" "$work/manifest"
 edit_manifest '.[0] += ([range(500000) | {key: "k\(.)", value: 0}] | from_entries)'
 refused 'sheets.json: \[0\]: holds more than 10000 keys'
 iconv -f UTF-8 -t UTF-16 "$work/manifest" >"$manifest"

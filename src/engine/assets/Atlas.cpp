@@ -2,12 +2,13 @@
 
 #include "engine/assets/DataValue.h"
 #include "engine/assets/SheetFormat.h"
+#include "engine/assets/SheetReader.h"
 #include "engine/core/AssetError.h"
+#include "engine/core/RegularFile.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <limits>
 
 namespace gw
@@ -59,20 +60,19 @@ Sheet ReadSheet(const DataValue &sheetEntry, const std::string &folder)
     const int height = Whole(size[1], sheet_format::sideStep, sheet_format::largestSide);
     if (width % sheet_format::sideStep || height % sheet_format::sideStep)
         sheetEntry.Fail("size", fmt::format("must be a multiple of {} each way", sheet_format::sideStep));
-    const Sheet sheet{
-        .file = folder + "/" + sheetEntry.At("name").Text() + sheet_format::extension,
-        .width = width,
-        .height = height,
-        .checksum = static_cast<std::uint32_t>(
-            sheetEntry.At("checksum").Whole(0, std::numeric_limits<std::uint32_t>::max())),
-        .bytes = static_cast<std::uint64_t>(sheetEntry.At("bytes").Whole(
-            std::int64_t(sheet_format::TableBytes(height)), std::numeric_limits<std::int64_t>::max()))};
+    const std::uint64_t mostBytes = SheetReader::MostFileBytes(width, height);
+    const Sheet sheet{.file = folder + "/" + sheetEntry.At("name").Text() + sheet_format::extension,
+                      .width = width,
+                      .height = height,
+                      .checksum = static_cast<std::uint32_t>(
+                          sheetEntry.At("checksum").Whole(0, std::numeric_limits<std::uint32_t>::max())),
+                      .bytes = static_cast<std::uint64_t>(sheetEntry.At("bytes").Whole(
+                          std::int64_t(sheet_format::TableBytes(height)), std::int64_t(mostBytes)))};
 
     // A file cut short or replaced is refused now rather than when it is first drawn.
-    std::error_code missing;
-    const std::uintmax_t found = std::filesystem::file_size(sheet.file, missing);
-    if (missing || found != sheet.bytes)
-        throw AssetError(sheet.file, missing ? "missing" : found < sheet.bytes ? "cut short" : "damaged");
+    const std::uint64_t found = RegularFile(sheet.file, mostBytes).Size();
+    if (found != sheet.bytes)
+        throw AssetError(sheet.file, found < sheet.bytes ? "cut short" : "damaged");
     return sheet;
 }
 
@@ -128,8 +128,6 @@ Glyph ReadGlyph(const DataValue &entry, const Sheet &sheet)
 
 Atlas::Atlas(const std::string &folder) : _file(folder + "/" + sheet_format::manifest)
 {
-    if (!std::filesystem::exists(_file))
-        throw AssetError(_file, "missing");
     Read(folder, DataValue::Parse(_file));
     _blank = FindSprite(sheet_format::blankSprite);
     if (!_blank || !_font.glyphs.contains('?'))
@@ -175,5 +173,11 @@ const SpriteRecord *Atlas::FindSprite(std::string_view name) const
 {
     const auto found = _sprites.find(name);
     return found == _sprites.end() ? nullptr : &found->second;
+}
+
+void Atlas::Require(std::string_view name) const
+{
+    if (!FindSprite(name))
+        throw AssetError(_file, fmt::format("there is no sprite \"{}\", which the game draws", name));
 }
 } // namespace gw

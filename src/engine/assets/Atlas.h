@@ -28,6 +28,9 @@ public:
     // The manifest, which a picture that cannot serve where it is used is refused by.
     const std::string &File() const { return _file; }
     const SpriteRecord *FindSprite(std::string_view name) const;
+    // For a picture that the game cannot play without: throws an AssetError naming the manifest when there
+    // is none of that name.
+    void Require(std::string_view name) const;
     // Solid white.
     const SpriteRecord &Blank() const { return *_blank; }
     const Font &GetFont() const { return _font; }

@@ -26,12 +26,10 @@ std::size_t HelpersFor(const Sheet &sheet)
 
 } // namespace
 
-SheetReader::SheetReader(const Sheet &sheet) : _sheet(sheet)
+SheetReader::SheetReader(const Sheet &sheet)
+    : _sheet(sheet), _file(sheet.file, MostFileBytes(sheet.width, sheet.height))
 {
-    std::ifstream file(sheet.file, std::ios::binary);
-    if (!file)
-        throw AssetError(sheet.file, "missing");
-    ReadTable(file);
+    ReadTable();
 
     // One slot for each helper and one for the strip being uploaded; the last inflater is this thread's.
     const std::size_t helpers = HelpersFor(sheet);
@@ -51,10 +49,8 @@ SheetReader::SheetReader(const Sheet &sheet) : _sheet(sheet)
     }
     for (Inflater &inflater : _inflaters)
     {
-        inflater.packed = std::exchange(spare, spare + largest);
         // The strips are read whole, straight into `packed`.
-        inflater.file.rdbuf()->pubsetbuf(nullptr, 0);
-        inflater.file.open(sheet.file, std::ios::binary);
+        inflater.packed = std::exchange(spare, spare + largest);
         inflater.decompressor.reset(libdeflate_alloc_decompressor());
         if (!inflater.decompressor)
             throw std::bad_alloc();
@@ -134,18 +130,26 @@ std::size_t SheetReader::MostPackedBytes(std::size_t texels)
     return libdeflate_zlib_compress_bound(nullptr, texels * texelBytes);
 }
 
+std::uint64_t SheetReader::MostFileBytes(int width, int height)
+{
+    std::uint64_t bytes = sheet_format::TableBytes(height);
+    for (int level = 0; level < sheet_format::levels; ++level)
+        for (int row = 0; row < height >> level; row += sheet_format::stripRows)
+            bytes += MostPackedBytes(std::size_t(width >> level) *
+                                     std::min(sheet_format::stripRows, (height >> level) - row));
+    return bytes;
+}
+
 // A file of the wrong size is cut short or replaced; in one of the right size, a table of strips that does
 // not add up to it, or that claims more for a strip than its texels can take, is damaged.
-void SheetReader::ReadTable(std::ifstream &file)
+void SheetReader::ReadTable()
 {
-    file.seekg(0, std::ios::end);
-    const auto size = static_cast<std::uint64_t>(file.tellg());
+    const std::uint64_t size = _file.Size();
     if (size != _sheet.bytes)
         throw AssetError(_sheet.file, size < _sheet.bytes ? cutShort : damaged);
 
     std::vector<unsigned char> table(sheet_format::TableBytes(_sheet.height));
-    if (!file.seekg(0).read(reinterpret_cast<char *>(table.data()),
-                            static_cast<std::streamsize>(table.size())))
+    if (!_file.ReadAt(0, table.data(), table.size()))
         throw AssetError(_sheet.file, cutShort);
 
     std::uint64_t offset = table.size();
@@ -162,7 +166,7 @@ void SheetReader::ReadTable(std::ifstream &file)
                 throw AssetError(_sheet.file, damaged);
             _strips.push_back(
                 {.strip = {.level = level, .row = row, .width = width, .rows = rows, .texels = nullptr},
-                 .offset = static_cast<std::streamoff>(offset),
+                 .offset = offset,
                  .bytes = bytes});
             offset += bytes;
         }
@@ -209,13 +213,12 @@ SheetReader::Slot &SheetReader::Claim()
 
 void SheetReader::Inflate(Inflater &inflater, Slot &slot) const
 {
-    auto &[file, packed, decompressor] = inflater;
+    auto &[packed, decompressor] = inflater;
     const Stored &stored = _strips[slot.strip];
     const std::size_t texels = std::size_t(stored.strip.width) * stored.strip.rows;
     std::size_t used = 0;
     slot.fault = nullptr;
-    if (!file.seekg(stored.offset)
-             .read(reinterpret_cast<char *>(packed), static_cast<std::streamsize>(stored.bytes)))
+    if (!_file.ReadAt(stored.offset, packed, stored.bytes))
         slot.fault = cutShort;
     // The strip must fill its rows exactly, with its own check intact and nothing left over.
     else if (libdeflate_zlib_decompress_ex(decompressor.get(), packed, stored.bytes, slot.texels,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/assets/Sheet.h"
+#include "engine/core/RegularFile.h"
 
 #include <condition_variable>
 #include <cstddef>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -46,12 +46,14 @@ public:
     // worst. A table that claims more for a strip is damaged, so the reader never sets aside more than this
     // for one.
     static std::size_t MostPackedBytes(std::size_t texels);
+    // The most that the file of a sheet of this size can take: its table, and every strip at its largest.
+    static std::uint64_t MostFileBytes(int width, int height);
 
 private:
     struct Stored
     {
         SheetStrip strip;
-        std::streamoff offset = 0;
+        std::uint64_t offset = 0;
         std::size_t bytes = 0;
     };
 
@@ -71,18 +73,19 @@ private:
     // What a helper works with, made before it starts.
     struct Inflater
     {
-        std::ifstream file;
         std::byte *packed = nullptr;
         std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor;
     };
 
-    void ReadTable(std::ifstream &file);
+    void ReadTable();
     void Work(Inflater &inflater);
     Slot &Claim();
     void Inflate(Inflater &inflater, Slot &slot) const;
     void StopHelpers();
 
     Sheet _sheet;
+    // Shared by the helpers, which read from it side by side.
+    RegularFile _file;
     std::vector<Stored> _strips;
     // The slots' texels and the inflaters' input, in one block that goes back whole when the sheet is read.
     std::vector<std::byte> _memory;

@@ -2,11 +2,13 @@
 
 #include "engine/Platform.h"
 #include "engine/core/AssetError.h"
+#include "engine/core/RegularFile.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
-#include <fstream>
+#include <charconv>
 
 namespace gw
 {
@@ -21,10 +23,20 @@ const Waveform &Audio::Clip(std::string_view name)
 
 std::vector<const Waveform *> Audio::Variants(std::string_view recipe)
 {
+    // A listing holds one small number; room for a few bytes more, such as the end of its line.
+    constexpr std::uintmax_t largestListing = 16;
+    constexpr int mostVariants = 16;
     const std::string listing = Current().FileOf(recipe, "variants");
+    const std::string text = RegularFile::ReadAll(listing, largestListing);
+    constexpr std::string_view spaces = " \t\r\n";
+    const std::size_t first = std::min(text.find_first_not_of(spaces), text.size());
     int count = 0;
-    if (!(std::ifstream(listing) >> count) || count < 1)
-        throw AssetError(listing, "is missing or does not hold a number");
+    const auto [end, fault] = std::from_chars(text.data() + first, text.data() + text.size(), count);
+    if (fault != std::errc() ||
+        text.find_first_not_of(spaces, std::size_t(end - text.data())) != std::string::npos)
+        throw AssetError(listing, "does not hold a number");
+    if (count < 1 || count > mostVariants)
+        throw AssetError(listing, fmt::format("must be from 1 to {}, not {}", mostVariants, count));
 
     std::vector<const Waveform *> variants;
     for (int number = 1; number <= count; ++number)

@@ -21,7 +21,7 @@ public:
     // "Cannon-2" is the second variant of the recipe "Cannon". Throws an AssetError when there is no such
     // clip.
     static const Waveform &Clip(std::string_view name);
-    // Every variant of a recipe; at least one.
+    // Every variant of a recipe, as its listing counts them: from 1 to 16.
     static std::vector<const Waveform *> Variants(std::string_view recipe);
 
     static void PlayHaptic(HapticPreset preset);

@@ -1,18 +1,25 @@
 #include "engine/audio/Waveform.h"
 
-#include "engine/core/AssetError.h"
+#include "engine/core/RegularFile.h"
 
 #include <fmt/format.h>
 
 #include <bit>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 namespace gw
 {
 namespace
 {
+// The rates that the mixer is made for, from a telephone's to a studio's. Far outside them a clip of a few
+// samples would last for hours, or a long one go by in a blink.
+constexpr std::int32_t lowestRate = 8'000, highestRate = 192'000;
+// Room for a clip of the longest at the highest rate, with its header: the file is measured against it before
+// anything is read.
+constexpr std::uintmax_t largestWaveBytes = 32 << 20;
+constexpr const char *notAWave = "is not a 16-bit mono WAV file";
+
 struct WaveHeader
 {
     char riffTag[4];
@@ -29,6 +36,8 @@ struct WaveHeader
     std::uint32_t dataBytes;
 };
 static_assert(sizeof(WaveHeader) == 44 && std::endian::native == std::endian::little);
+static_assert(sizeof(WaveHeader) + longestClipSeconds * highestRate * sizeof(std::int16_t) <=
+              largestWaveBytes);
 
 bool IsMono16Bit(const WaveHeader &header)
 {
@@ -42,25 +51,27 @@ bool IsMono16Bit(const WaveHeader &header)
 
 Waveform ReadWaveform(const std::string &file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw AssetError(file, "cannot be opened");
-
+    RegularFile stream(file, largestWaveBytes);
     WaveHeader header{};
-    if (!stream.read(reinterpret_cast<char *>(&header), sizeof header) || !IsMono16Bit(header))
-        throw AssetError(file, "is not a 16-bit mono WAV file");
-    // The rates that the mixer is made for, from a telephone's to a studio's. Far outside them a clip of a
-    // few samples would last for hours, or a long one go by in a blink.
-    constexpr std::int32_t lowestRate = 8'000, highestRate = 192'000;
+    if (stream.Size() < sizeof header)
+        stream.Fail(notAWave);
+    stream.Read(&header, sizeof header);
+    if (!IsMono16Bit(header))
+        stream.Fail(notAWave);
     if (header.sampleRate < lowestRate || header.sampleRate > highestRate)
-        throw AssetError(file, fmt::format("sample rate: must be from {} to {} Hz, not {}", lowestRate,
-                                           highestRate, header.sampleRate));
+        stream.Fail(fmt::format("sample rate: must be from {} to {} Hz, not {}", lowestRate, highestRate,
+                                header.sampleRate));
+
+    // Told from the header before any room is made for the samples.
     const std::size_t count = header.dataBytes / sizeof(std::int16_t);
-    if (count == 0 || sizeof header + header.dataBytes > std::filesystem::file_size(file))
-        throw AssetError(file, "is cut short");
+    if (count > std::size_t(longestClipSeconds) * std::size_t(header.sampleRate))
+        stream.Fail(fmt::format("claims {} samples at {} Hz, more than the {} seconds that a clip may last",
+                                count, header.sampleRate, longestClipSeconds));
+    if (count == 0 || sizeof header + header.dataBytes > stream.Size())
+        stream.Fail("is cut short");
 
     Waveform clip{std::filesystem::path(file).stem(), header.sampleRate, std::vector<std::int16_t>(count)};
-    stream.read(reinterpret_cast<char *>(clip.samples.data()), std::ssize(clip.samples) * 2);
+    stream.Read(clip.samples.data(), clip.samples.size() * sizeof(std::int16_t));
     return clip;
 }
 } // namespace gw

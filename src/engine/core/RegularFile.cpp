@@ -101,6 +101,23 @@ std::string RegularFile::ReadAll()
     return text;
 }
 
+bool RegularFile::ReadAt(std::uintmax_t offset, void *bytes, std::size_t count) const
+{
+    auto *into = static_cast<char *>(bytes);
+    while (count > 0)
+    {
+        const ssize_t read = pread(_descriptor, into, count, static_cast<off_t>(offset));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            return false;
+        into += read;
+        offset += static_cast<std::uintmax_t>(read);
+        count -= static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
 void RegularFile::Fail(const std::string &problem) const
 {
     throw AssetError(_file, problem);

@@ -25,6 +25,10 @@ public:
     // Fills `bytes` from where the last read ended, or throws where the file ends sooner.
     void Read(void *bytes, std::size_t count);
     std::string ReadAll();
+    // Fills `bytes` from that place without moving where Read goes on, and may be called from several threads
+    // at once. False, rather than an exception, where the file ends sooner or cannot be read, for a thread
+    // that has nobody to throw to.
+    bool ReadAt(std::uintmax_t offset, void *bytes, std::size_t count) const;
     // Throws, naming the file.
     [[noreturn]] void Fail(const std::string &problem) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ struct Icon
     // game ships, so it is refused by name rather than decoded (a square of 16384 pixels takes a gigabyte) to
     // be scaled down.
     static constexpr int largestSide = 1024;
+    // Even stored without compression, a picture of the largest side takes 4 MB; the shipped one takes 36 KB.
+    static constexpr std::uintmax_t largestFileBytes = 16 << 20;
 
     int width = 0;
     int height = 0;
@@ -22,7 +25,7 @@ struct Icon
     std::shared_ptr<unsigned char> pixels;
 };
 
-// Throws an AssetError naming the file when it is missing, is not a picture, or is larger than an icon may
-// be.
+// Throws an AssetError naming the file when it is missing, is not a plain file, is not a picture, or is
+// larger than an icon may be.
 Icon ReadIcon(const std::string &file);
 } // namespace gw

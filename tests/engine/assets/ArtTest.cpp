@@ -5,6 +5,7 @@
 #include "platform/TemporaryFolder.h"
 #include "support/DrawingTest.h"
 
+#include <fmt/format.h>
 #include <libdeflate.h>
 #include <nlohmann/json.hpp>
 
@@ -285,15 +286,17 @@ TEST_F(HandWrittenSheet, AStripThatClaimsMoreThanItsTexelsCanTakeIsRefusedAsTheS
     {
         int level;
         std::size_t claim;
-        bool opens;
+        std::string problem;
     } cases[] = {
-        {0, SheetReader::MostPackedBytes(side * side), true},
-        {0, SheetReader::MostPackedBytes(side * side) + 1, false},
-        {3, SheetReader::MostPackedBytes(1) + 1, false},
-        // A whole sparse gigabyte, of which the file's size and the table agree.
-        {1, std::size_t(1) << 30, false},
+        {0, SheetReader::MostPackedBytes(side * side), ""},
+        {0, SheetReader::MostPackedBytes(side * side) + 1, "damaged"},
+        {3, SheetReader::MostPackedBytes(1) + 1, "damaged"},
+        // A whole sparse gigabyte, of which the file's size and the table agree, is more than any sheet of
+        // this size can take, and is refused before the table is read.
+        {1, std::size_t(1) << 30,
+         fmt::format("is larger than {} bytes", SheetReader::MostFileBytes(side, side))},
     };
-    for (const auto &[level, claim, opens] : cases)
+    for (const auto &[level, claim, problem] : cases)
     {
         std::vector<std::string> strips;
         for (const std::string &texels : levels)
@@ -309,10 +312,10 @@ TEST_F(HandWrittenSheet, AStripThatClaimsMoreThanItsTexelsCanTakeIsRefusedAsTheS
         fs::resize_file(sheet.file, sheet.bytes);
 
         const auto open = [&sheet] { SheetReader reader(sheet); };
-        if (opens)
+        if (problem.empty())
             EXPECT_NO_THROW(open()) << claim;
         else
-            EXPECT_THAT(open, ThrowsMessage<AssetError>(StrEq(sheet.file + ": damaged"))) << claim;
+            EXPECT_THAT(open, ThrowsMessage<AssetError>(StrEq(sheet.file + ": " + problem))) << claim;
     }
 }
 
@@ -373,7 +376,9 @@ TEST_F(ArtBake, ADamagedManifestIsRefusedNamingTheSheetAndTheField)
         {drop("checksum"), "checksum: is missing"},
         {set("/checksum", -1), "checksum"},
         {set("/checksum", 1LL << 32), "checksum"},
-        {set("/bytes", 3), "bytes: must be a whole number of at least"},
+        {set("/bytes", 3), "bytes: must be a whole number from"},
+        // More than any sheet of its size can take.
+        {set("/bytes", std::int64_t(1) << 40), "bytes: must be a whole number from"},
         {set("/bytes", "many"), "bytes"},
         {set("/sprites/0/texels/0", 1'000'000), "sprites[0].texels[0]"},
         {set("/sprites/0/texels/1", -4), "sprites[0].texels[1]"},

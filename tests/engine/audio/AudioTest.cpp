@@ -15,6 +15,7 @@
 #include <numeric>
 #include <ranges>
 #include <span>
+#include <sys/stat.h>
 
 namespace gw
 {
@@ -74,6 +75,80 @@ TEST_F(Sounds, AMissingOrMalformedClipNamesItsFile)
     for (const std::string file : {"Absent.variants", "Garbage-1.wav", "Cut-1.wav", "Pair-2.wav"})
         EXPECT_THAT([&] { Audio::Variants(file.substr(0, file.find_first_of("-."))); },
                     ThrowsMessage<AssetError>(HasSubstr(file)));
+}
+
+// A damaged clip, or anything else in its place, is refused by its size and its header before any room is
+// made for its samples, and nothing waits on a pipe.
+TEST_F(Sounds, AClipAndItsListingAreMeasuredBeforeTheyAreRead)
+{
+    std::ostringstream good;
+    good << std::ifstream(platform.assetFolder + "/sounds/Select-1.wav").rdbuf();
+    const TemporaryFolder assets;
+    platform.assetFolder = assets.Path();
+    constexpr std::size_t rateAt = 24, headerBytes = 44, dataBytesAt = 40;
+    std::int32_t rate = 0;
+    std::memcpy(&rate, &good.str()[rateAt], sizeof rate);
+    const auto claiming = [&good](std::uint64_t bytes, std::uint64_t fileBytes) {
+        std::string clip = good.str().substr(0, headerBytes);
+        const auto claim = static_cast<std::uint32_t>(bytes);
+        std::memcpy(&clip[dataBytesAt], &claim, sizeof claim);
+        clip.resize(fileBytes);
+        return clip;
+    };
+    const std::uint64_t longest = std::uint64_t(longestClipSeconds) * rate * sizeof(std::int16_t);
+
+    const struct
+    {
+        std::string name;
+        std::string bytes;
+        std::string problem;
+    } cases[] = {
+        {"Longest", claiming(longest, headerBytes + longest), ""},
+        {"Longer", claiming(longest + 2, headerBytes + longest + 2),
+         fmt::format("claims {} samples at {} Hz, more than the {} seconds that a clip may last",
+                     longest / 2 + 1, rate, longestClipSeconds)},
+        // The most that a header can say, over a few bytes.
+        {"Claims", claiming(0xffff'fffe, 100), "claims 2147483647 samples"},
+        {"Short", claiming(2000, headerBytes + 1998), "is cut short"},
+        {"Header", good.str().substr(0, headerBytes - 1), "is not a 16-bit mono WAV file"},
+    };
+    for (const auto &[name, bytes, problem] : cases)
+    {
+        assets.Write("sounds/" + name + "-1.wav", bytes);
+        if (problem.empty())
+            EXPECT_EQ(Audio::Clip(name + "-1").samples.size(), longest / 2);
+        else
+            EXPECT_THAT([&] { Audio::Clip(name + "-1"); },
+                        ThrowsMessage<AssetError>(HasSubstr(name + "-1.wav: " + problem)));
+    }
+
+    // Far larger than any clip may be, and sparse, so that reading it would take a gigabyte.
+    assets.Write("sounds/Huge-1.wav", good.str());
+    std::filesystem::resize_file(assets.Path() / "sounds/Huge-1.wav", std::uintmax_t(1) << 30);
+    EXPECT_THAT([] { Audio::Clip("Huge-1"); },
+                ThrowsMessage<AssetError>(HasSubstr("Huge-1.wav: is larger than")));
+
+    for (const std::string file : {"sounds/Pipe-1.wav", "sounds/Piped.variants"})
+        ASSERT_EQ(mkfifo((assets.Path() / file).c_str(), 0600), 0);
+    EXPECT_THAT([] { Audio::Clip("Pipe-1"); }, ThrowsMessage<AssetError>(HasSubstr("Pipe-1.wav: is a pipe")));
+    EXPECT_THAT([] { Audio::Variants("Piped"); },
+                ThrowsMessage<AssetError>(HasSubstr("Piped.variants: is a pipe")));
+
+    assets.Write("sounds/Select-1.wav", good.str());
+    for (const auto &[listing, problem] : {std::pair{"0", "must be from 1 to 16, not 0"},
+                                           {"17", "must be from 1 to 16, not 17"},
+                                           {"1 of them", "does not hold a number"},
+                                           {"", "does not hold a number"},
+                                           {"99999999999", "does not hold a number"},
+                                           {"1                    \n", "is larger than 16 bytes"}})
+    {
+        assets.Write("sounds/Select.variants", listing);
+        EXPECT_THAT([] { Audio::Variants("Select"); },
+                    ThrowsMessage<AssetError>(HasSubstr("Select.variants: " + std::string(problem))))
+            << listing;
+    }
+    assets.Write("sounds/Select.variants", " 1\n");
+    EXPECT_EQ(Audio::Variants("Select").size(), 1u);
 }
 
 TEST_F(Sounds, AClipIsPlayedOnlyAtARateThatTheMixerTakes)

@@ -1,14 +1,19 @@
 #include "game/support/GameTest.h"
 
 #include "content/Content.h"
+#include "content/NeededSprites.h"
+#include "engine/assets/Sprite.h"
+#include "engine/core/AssetError.h"
 #include "engine/scene/Scenes.h"
 #include "game/enemies/EnemyController.h"
 #include "game/feedback/SoundManager.h"
 #include "game/run/SceneNames.h"
 #include "game/sea/Island.h"
+#include "platform/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
@@ -85,6 +90,53 @@ TEST_F(Names, EveryPathInTheCodeIsASpriteOrATemplate)
         };
         EXPECT_TRUE(std::ranges::any_of(known, fits)) << path;
     }
+}
+
+// Those that are checked as the art is loaded, so that art without one is refused before the first screen.
+TEST_F(Names, EverySpriteThatTheCodeNamesIsRequiredAtTheStart)
+{
+    const std::vector<std::string> needed = NeededSprites();
+    const std::set<std::string> required(needed.begin(), needed.end());
+    for (const std::string &path : InSources(R"re("([a-z_]+/[a-z0-9_/]*)")re"))
+    {
+        if (Sprite::Exists(path))
+        {
+            EXPECT_THAT(required, Contains(path));
+        }
+    }
+    for (const std::string &name : required)
+        EXPECT_TRUE(Sprite::Exists(name)) << name;
+}
+
+TEST_F(Names, ArtWithoutASpriteThatTheCodeDrawsIsRefusedAtTheStart)
+{
+    // The shipped installation, but for a manifest that has lost the deck's cell.
+    const fs::path shipped = platform.assetFolder;
+    const TemporaryFolder damaged;
+    damaged.Write("art/sheets.json", "");
+    const auto linkAllBut = [](const fs::path &from, const fs::path &to, const char *except) {
+        for (const fs::directory_entry &entry : fs::directory_iterator(from))
+            if (entry.path().filename() != except)
+                fs::create_symlink(entry.path(), to / entry.path().filename());
+    };
+    linkAllBut(shipped, damaged.Path(), "art");
+    linkAllBut(shipped / "art", damaged.Path() / "art", "sheets.json");
+    nlohmann::json manifest = nlohmann::json::parse(std::ifstream(shipped / "art/sheets.json"));
+    for (nlohmann::json &sheet : manifest)
+    {
+        nlohmann::json kept = nlohmann::json::array();
+        for (const nlohmann::json &sprite : sheet["sprites"])
+            if (sprite["name"] != "bag/cell")
+                kept.push_back(sprite);
+        sheet["sprites"] = kept;
+    }
+    damaged.Write("art/sheets.json", manifest.dump());
+
+    platform.assetFolder = damaged.Path();
+    ReplaceEngine();
+    EXPECT_THAT([] { AddContent(); },
+                ThrowsMessage<AssetError>(StrEq((damaged.Path() / "art/sheets.json").string() +
+                                                ": there is no sprite \"bag/cell\", which the game draws")));
 }
 
 TEST_F(Names, TheCodePlaysExactlyTheClipsThatHaveRecipes)
