@@ -197,15 +197,23 @@ void CheckIntegrity(sqlite3 &connection)
         throw DatabaseError("the file is damaged");
 }
 
+using Blob = std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)>;
+
+// A text or bytes of one row, to be read or written a piece at a time.
+Blob OpenBlob(sqlite3 &connection, std::int64_t row, const char *column, bool writable = false)
+{
+    sqlite3_blob *opened = nullptr;
+    const int result = sqlite3_blob_open(&connection, "main", "prefs", column, row, writable, &opened);
+    Blob blob(opened, sqlite3_blob_close);
+    if (result != SQLITE_OK)
+        throw FailureOf(connection);
+    return blob;
+}
+
 // The length of a text or of bytes, from the row's header, without reading them.
 std::int64_t BytesOf(sqlite3 &connection, std::int64_t row, const char *column)
 {
-    sqlite3_blob *opened = nullptr;
-    const int result = sqlite3_blob_open(&connection, "main", "prefs", column, row, 0, &opened);
-    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, sqlite3_blob_close);
-    if (result != SQLITE_OK)
-        throw FailureOf(connection);
-    return sqlite3_blob_bytes(opened);
+    return sqlite3_blob_bytes(OpenBlob(connection, row, column).get());
 }
 
 bool HasRowNumbers(sqlite3 &connection)
@@ -325,6 +333,43 @@ void TryEveryWrite(sqlite3 &connection)
     }
     Execute(connection, "ROLLBACK");
 }
+std::int64_t RowOf(sqlite3 &connection, const std::string &key)
+{
+    Statement row(connection, "SELECT rowid FROM prefs WHERE key = ?1");
+    row.Bind(1, key);
+    if (!row.NextRow())
+        throw DatabaseError("the value to copy is gone");
+    return std::get<std::int64_t>(row.Value(0));
+}
+
+// Copies a value too long to hold in memory a piece at a time, within the transaction under way. It arrives
+// as raw bytes, whatever it was. It is read through a connection of its own, which sees the file as it was
+// last committed: through the same one, each piece written would send SQLite back to the start of the value
+// to find the next piece to read.
+void CopyOnDisk(sqlite3 &connection, const std::string &from, const std::string &to)
+{
+    constexpr int pieceBytes = 1024 * 1024;
+    const auto reader = Connect(sqlite3_db_filename(&connection, "main"), SQLITE_OPEN_READONLY);
+    const Blob reading = OpenBlob(*reader, RowOf(*reader, from), "value");
+    const int bytes = sqlite3_blob_bytes(reading.get());
+
+    Statement reserve(connection, "INSERT INTO prefs(key, value) VALUES(?1, zeroblob(?2)) "
+                                  "ON CONFLICT(key) DO UPDATE SET value = zeroblob(?2)");
+    reserve.Bind(1, to);
+    reserve.Bind(2, StoredValue(std::int64_t{bytes}));
+    reserve.Run();
+    const Blob writing = OpenBlob(connection, RowOf(connection, to), "value", true);
+
+    std::vector<char> piece(pieceBytes);
+    for (int done = 0; done < bytes; done += pieceBytes)
+    {
+        const int count = std::min(pieceBytes, bytes - done);
+        if (sqlite3_blob_read(reading.get(), piece.data(), count, done) != SQLITE_OK)
+            throw FailureOf(*reader);
+        if (sqlite3_blob_write(writing.get(), piece.data(), count, done) != SQLITE_OK)
+            throw FailureOf(connection);
+    }
+}
 } // namespace
 
 StoredValues Database::Read(const fs::path &file)
@@ -422,53 +467,6 @@ void Database::CheckUsable(const fs::path &file)
                 SQLITE_READONLY);
     }
 }
-
-namespace
-{
-std::int64_t RowOf(sqlite3 &connection, const std::string &key)
-{
-    Statement row(connection, "SELECT rowid FROM prefs WHERE key = ?1");
-    row.Bind(1, key);
-    if (!row.NextRow())
-        throw DatabaseError("the value to copy is gone");
-    return std::get<std::int64_t>(row.Value(0));
-}
-
-// Copies a value too long to hold in memory a piece at a time. It arrives as raw bytes, whatever it was.
-void CopyOnDisk(sqlite3 &connection, const std::string &from, const std::string &to)
-{
-    // Each write makes SQLite find the next piece to read from the start of the value again, so the pieces
-    // are large.
-    constexpr int pieceBytes = 16 * 1024 * 1024;
-    const std::int64_t source = RowOf(connection, from);
-    const std::int64_t bytes = BytesOf(connection, source, "value");
-    Statement reserve(connection, "INSERT INTO prefs(key, value) VALUES(?1, zeroblob(?2)) "
-                                  "ON CONFLICT(key) DO UPDATE SET value = zeroblob(?2)");
-    reserve.Bind(1, to);
-    reserve.Bind(2, StoredValue(bytes));
-    reserve.Run();
-    const std::int64_t target = RowOf(connection, to);
-
-    const auto open = [&](std::int64_t row, int writable) {
-        sqlite3_blob *opened = nullptr;
-        const int result = sqlite3_blob_open(&connection, "main", "prefs", "value", row, writable, &opened);
-        std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, sqlite3_blob_close);
-        if (result != SQLITE_OK)
-            throw FailureOf(connection);
-        return blob;
-    };
-    const auto reading = open(source, 0);
-    const auto writing = open(target, 1);
-    std::vector<char> piece(pieceBytes);
-    for (std::int64_t done = 0; done < bytes; done += pieceBytes)
-    {
-        const int count = static_cast<int>(std::min<std::int64_t>(pieceBytes, bytes - done));
-        if (sqlite3_blob_read(reading.get(), piece.data(), count, static_cast<int>(done)) != SQLITE_OK ||
-            sqlite3_blob_write(writing.get(), piece.data(), count, static_cast<int>(done)) != SQLITE_OK)
-            throw FailureOf(connection);
-    }
-}
-} // namespace
 
 void Database::Write(const std::set<std::string> &keys, const StoredValues &values)
 {
