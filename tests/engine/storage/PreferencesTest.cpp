@@ -499,6 +499,11 @@ TEST_F(Store, AValueLongerThanTheGameWritesIsNeverReadAndIsSetAsideOnDisk)
     EXPECT_EQ(Preferences::GetText("long", "none"), "none");
 
     Preferences::SetText("long", "short");
+    {
+        const FullDisk fullDisk;
+        FlushAndEndFrame();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
     FlushAndEndFrame();
     Preferences::SetText("long", "shorter");
     FlushAndEndFrame();
