@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -17,7 +18,9 @@ void Play()
     Refusal::SetActivity("reading the game's data in " + platform.AssetFolder() + "/data");
     gw::AddContent();
 
-    Refusal::SetActivity("opening the save and the first screen, from " + platform.AssetFolder());
+    const std::string saveFolder = platform.SaveFolder();
+    Refusal::SetActivity(saveFolder.empty() ? "opening the first screen"
+                                            : "opening the save in " + saveFolder + " and the first screen");
     engine.Start();
     Refusal::SetActivity("playing");
     while (!engine.HasQuit())

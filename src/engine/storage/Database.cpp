@@ -3,10 +3,15 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace gw
 {
@@ -19,6 +24,7 @@ namespace fs = std::filesystem;
 constexpr int busyMilliseconds = 200;
 
 constexpr std::array companions{"-wal", "-shm", "-journal"};
+constexpr std::string_view longestCompanion = "-journal";
 
 constexpr const char *createTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
 
@@ -116,6 +122,12 @@ private:
         Check(sqlite3_bind_blob64(_statement.get(), parameter, data, bytes.size(), nullptr));
     }
 
+    // Such a value is copied on disk, never through memory.
+    void Bind(int, const TooLongToRead &value)
+    {
+        throw std::logic_error("the value of " + value.key + " is too long to be bound");
+    }
+
     void Check(int result) const
     {
         if (result != SQLITE_OK)
@@ -164,10 +176,16 @@ void CheckSignature(const fs::path &file)
 {
     constexpr std::string_view signature = "SQLite format 3";
     std::string start(signature.size(), '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream)
-        throw DatabaseError("the file cannot be opened");
-    stream.read(start.data(), std::ssize(start));
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw DatabaseError(fmt::format("the file cannot be opened ({})", std::strerror(errno)),
+                            SQLITE_CANTOPEN, errno);
+    const ssize_t count = read(descriptor, start.data(), start.size());
+    const int readError = errno;
+    close(descriptor);
+    if (count < 0)
+        throw DatabaseError(fmt::format("the file cannot be read ({})", std::strerror(readError)),
+                            SQLITE_IOERR, readError);
     if (start != signature)
         throw DatabaseError("the file is not a database");
 }
@@ -179,6 +197,63 @@ void CheckIntegrity(sqlite3 &connection)
         throw DatabaseError("the file is damaged");
 }
 
+using Blob = std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)>;
+
+// A text or bytes of one row, to be read or written a piece at a time.
+Blob OpenBlob(sqlite3 &connection, std::int64_t row, const char *column, bool writable = false)
+{
+    sqlite3_blob *opened = nullptr;
+    const int result = sqlite3_blob_open(&connection, "main", "prefs", column, row, writable, &opened);
+    Blob blob(opened, sqlite3_blob_close);
+    if (result != SQLITE_OK)
+        throw FailureOf(connection);
+    return blob;
+}
+
+// The length of a text or of bytes, from the row's header, without reading them.
+std::int64_t BytesOf(sqlite3 &connection, std::int64_t row, const char *column)
+{
+    return sqlite3_blob_bytes(OpenBlob(connection, row, column).get());
+}
+
+bool HasRowNumbers(sqlite3 &connection)
+{
+    Statement table(connection, "SELECT wr FROM pragma_table_list('prefs')");
+    return table.NextRow() && table.Value(0) == StoredValue(std::int64_t{0});
+}
+
+// Every key and value, each measured before it is read. A key longer than the game writes can never be asked
+// for, and is left alone; such a value is left on disk, where it can still be copied.
+StoredValues ReadMeasured(sqlite3 &connection)
+{
+    StoredValues values;
+    Statement rows(connection,
+                   "SELECT rowid, typeof(key) IN ('text', 'blob'), typeof(value) IN ('text', 'blob') "
+                   "FROM prefs WHERE typeof(key) <> 'null' AND typeof(value) <> 'null'");
+    Statement whole(connection, "SELECT key, value FROM prefs WHERE rowid = ?1");
+    Statement keyOnly(connection, "SELECT key FROM prefs WHERE rowid = ?1");
+    while (rows.NextRow())
+    {
+        const auto number = std::get<std::int64_t>(rows.Value(0));
+        const auto measure = [&](int column, const char *name) {
+            return rows.Value(column) == StoredValue(std::int64_t{1}) ? BytesOf(connection, number, name) : 0;
+        };
+        if (measure(1, "key") > longestStoredBytes)
+            continue;
+        const std::int64_t valueBytes = measure(2, "value");
+        Statement &row = valueBytes > longestStoredBytes ? keyOnly : whole;
+        row.Bind(1, StoredValue(number));
+        row.NextRow();
+        std::string key = row.Text(0);
+        if (valueBytes > longestStoredBytes)
+            values.emplace(key, TooLongToRead{key, valueBytes});
+        else
+            values.emplace(std::move(key), row.Value(1));
+        row.Reset();
+    }
+    return values;
+}
+
 StoredValues ReadTable(sqlite3 &connection)
 {
     CheckIntegrity(connection);
@@ -187,7 +262,11 @@ StoredValues ReadTable(sqlite3 &connection)
         return {};
     // Fails for a table of another shape, which could never be written.
     const Statement writable(connection, upsert);
+    if (HasRowNumbers(connection))
+        return ReadMeasured(connection);
 
+    // A table made by hand without row numbers cannot be measured before it is read. The game never makes
+    // one.
     StoredValues values;
     Statement rows(connection, "SELECT key, value FROM prefs WHERE key NOT NULL AND value NOT NULL");
     while (rows.NextRow())
@@ -214,7 +293,8 @@ StoredValues ReadWithoutIndexFile(const fs::path &file)
 void TryEveryWrite(sqlite3 &connection)
 {
     constexpr const char *probeKey = "gunwale: can this be written?";
-    const StoredValue probes[] = {std::int64_t{-1}, 5.0, std::string("12")};
+    const StoredValue probes[] = {std::int64_t{-1}, 5.0, std::string("12"),
+                                  std::string(longestStoredBytes, 'x')};
     const std::string key = probeKey;
 
     Execute(connection, "BEGIN IMMEDIATE");
@@ -224,10 +304,15 @@ void TryEveryWrite(sqlite3 &connection)
         Statement store(connection, upsert);
         Statement read(connection, "SELECT value FROM prefs WHERE key = ?1");
         Statement erase(connection, "DELETE FROM prefs WHERE key = ?1");
+        read.Bind(1, key);
         for (const StoredValue &probe : probes)
         {
             erase.Bind(1, key);
             erase.Run();
+            const bool erased = !read.NextRow();
+            read.Reset();
+            if (!erased)
+                throw DatabaseError("the table does not let the game delete", SQLITE_MISMATCH);
             for (int time = 0; time < 2; ++time)
             {
                 store.Bind(1, key);
@@ -247,6 +332,43 @@ void TryEveryWrite(sqlite3 &connection)
         throw;
     }
     Execute(connection, "ROLLBACK");
+}
+std::int64_t RowOf(sqlite3 &connection, const std::string &key)
+{
+    Statement row(connection, "SELECT rowid FROM prefs WHERE key = ?1");
+    row.Bind(1, key);
+    if (!row.NextRow())
+        throw DatabaseError("the value to copy is gone");
+    return std::get<std::int64_t>(row.Value(0));
+}
+
+// Copies a value too long to hold in memory a piece at a time, within the transaction under way. It arrives
+// as raw bytes, whatever it was. It is read through a connection of its own, which sees the file as it was
+// last committed: through the same one, each piece written would send SQLite back to the start of the value
+// to find the next piece to read.
+void CopyOnDisk(sqlite3 &connection, const std::string &from, const std::string &to)
+{
+    constexpr int pieceBytes = 1024 * 1024;
+    const auto reader = Connect(sqlite3_db_filename(&connection, "main"), SQLITE_OPEN_READONLY);
+    const Blob reading = OpenBlob(*reader, RowOf(*reader, from), "value");
+    const int bytes = sqlite3_blob_bytes(reading.get());
+
+    Statement reserve(connection, "INSERT INTO prefs(key, value) VALUES(?1, zeroblob(?2)) "
+                                  "ON CONFLICT(key) DO UPDATE SET value = zeroblob(?2)");
+    reserve.Bind(1, to);
+    reserve.Bind(2, StoredValue(std::int64_t{bytes}));
+    reserve.Run();
+    const Blob writing = OpenBlob(connection, RowOf(connection, to), "value", true);
+
+    std::vector<char> piece(pieceBytes);
+    for (int done = 0; done < bytes; done += pieceBytes)
+    {
+        const int count = std::min(pieceBytes, bytes - done);
+        if (sqlite3_blob_read(reading.get(), piece.data(), count, done) != SQLITE_OK)
+            throw FailureOf(*reader);
+        if (sqlite3_blob_write(writing.get(), piece.data(), count, done) != SQLITE_OK)
+            throw FailureOf(connection);
+    }
 }
 } // namespace
 
@@ -286,6 +408,12 @@ Database::Database(const fs::path &file)
     try
     {
         TryEveryWrite(*_connection);
+        // With no journal for this first write, a game that is killed during it leaves nothing to roll back.
+        if (!HoldsData(file))
+            Execute(*_connection, "PRAGMA journal_mode = OFF");
+        Execute(*_connection, "PRAGMA journal_mode = WAL");
+        Execute(*_connection, "PRAGMA synchronous = FULL");
+        Execute(*_connection, createTable);
     }
     catch (const DatabaseError &)
     {
@@ -296,13 +424,48 @@ Database::Database(const fs::path &file)
         throw;
     }
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
 
-    // With no journal for this first write, a game that is killed during it leaves nothing to roll back.
-    if (!HoldsData(file))
-        Execute(*_connection, "PRAGMA journal_mode = OFF");
-    Execute(*_connection, "PRAGMA journal_mode = WAL");
-    Execute(*_connection, "PRAGMA synchronous = FULL");
-    Execute(*_connection, createTable);
+void Database::CheckUsable(const fs::path &file)
+{
+    // SQLite gives up on a longer path, and then says only that it cannot open or journal the file.
+    const auto longest =
+        static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname) - longestCompanion.size();
+    const std::string path = fs::weakly_canonical(file).string();
+    if (path.size() > longest)
+        throw DatabaseError(
+            fmt::format("its path is {} characters long, and the store can use no more than {}", path.size(),
+                        longest),
+            SQLITE_CANTOPEN);
+
+    for (const char *suffix : companions)
+    {
+        const fs::path companion = WithSuffix(file, suffix);
+        struct stat status
+        {};
+        if (stat(companion.c_str(), &status) != 0)
+        {
+            if (errno == ENOENT)
+                continue;
+            throw DatabaseError(fmt::format("{} beside it cannot be looked at ({})",
+                                            companion.filename().string(), std::strerror(errno)),
+                                SQLITE_CANTOPEN, errno);
+        }
+        if (!S_ISREG(status.st_mode))
+            throw DatabaseError(fmt::format("{} beside it is {}", companion.filename().string(),
+                                            S_ISDIR(status.st_mode) ? "a folder" : "not a plain file"),
+                                SQLITE_CANTOPEN);
+        // No one, root included, may write a file marked immutable or only to be appended to.
+        const int descriptor = open(companion.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        int flags = 0;
+        const bool known = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        if (descriptor >= 0)
+            close(descriptor);
+        if (known && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0)
+            throw DatabaseError(
+                fmt::format("{} beside it is marked never to be changed", companion.filename().string()),
+                SQLITE_READONLY);
+    }
 }
 
 void Database::Write(const std::set<std::string> &keys, const StoredValues &values)
@@ -311,9 +474,16 @@ void Database::Write(const std::set<std::string> &keys, const StoredValues &valu
     Statement erase(*_connection, "DELETE FROM prefs WHERE key = ?1");
 
     Execute(*_connection, "BEGIN IMMEDIATE");
+    // Copies first, while what they copy is still on disk as it was read.
+    for (const std::string &key : keys)
+        if (const auto found = values.find(key); found != values.end())
+            if (const auto *kept = std::get_if<TooLongToRead>(&found->second); kept && kept->key != key)
+                CopyOnDisk(*_connection, kept->key, key);
     for (const std::string &key : keys)
     {
         const auto found = values.find(key);
+        if (found != values.end() && std::holds_alternative<TooLongToRead>(found->second))
+            continue;
         Statement &statement = found == values.end() ? erase : store;
         statement.Bind(1, key);
         if (found != values.end())

@@ -33,6 +33,11 @@ public:
     // Reads the whole file without changing it, also from a read-only folder or a full disk.
     static StoredValues Read(const std::filesystem::path &file);
 
+    // Throws if the store could never use the file where it lies: a path longer than it takes, or a journal
+    // or a log beside it that is not a plain file that may be written. Looks without opening, so nothing
+    // waits.
+    static void CheckUsable(const std::filesystem::path &file);
+
     // Renames the file, with its journals, to a name that is still free, and returns that.
     static std::filesystem::path MoveAside(const std::filesystem::path &file);
 
@@ -40,7 +45,8 @@ public:
     // makes and takes them back, so that a file that refuses them throws and is left exactly as it was.
     explicit Database(const std::filesystem::path &file);
 
-    // Stores the given keys, all or none. A key that has no value is deleted.
+    // Stores the given keys, all or none. A key that has no value is deleted, and one that holds a value too
+    // long to read gets a copy, on disk, of the value that it names.
     void Write(const std::set<std::string> &keys, const StoredValues &values);
 
 private:

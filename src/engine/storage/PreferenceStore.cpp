@@ -47,8 +47,14 @@ void PreferenceStore::EndFrame()
 void PreferenceStore::Commit()
 {
     _flushRequested = false;
-    if (!_changed.empty() && (!_file || _file->Write(_changed, _values)))
-        _changed.clear();
+    if (_changed.empty() || (_file && !_file->Write(_changed, _values)))
+        return;
+    // A value too long to read that was copied on disk now lies under its own key too.
+    for (const std::string &key : _changed)
+        if (const auto found = _values.find(key); found != _values.end())
+            if (auto *kept = std::get_if<TooLongToRead>(&found->second))
+                kept->key = key;
+    _changed.clear();
 }
 
 template <class T>
@@ -84,7 +90,7 @@ void PreferenceStore::Delete(std::string_view key)
         _changed.insert(name);
 }
 
-void PreferenceStore::KeepUnreadable(std::string_view key)
+void PreferenceStore::KeepUnreadable(std::string_view key, std::string_view reason)
 {
     const auto original = _values.find(key);
     if (original == _values.end())
@@ -99,7 +105,8 @@ void PreferenceStore::KeepUnreadable(std::string_view key)
         if (isNew)
         {
             _changed.insert(name);
-            Log::Warning("the preference \"{}\" cannot be read; its value is kept as \"{}\"", key, name);
+            Log::Warning("the preference \"{}\" cannot be read{}{}; its value is kept as \"{}\"", key,
+                         reason.empty() ? "" : " ", reason, name);
         }
         if (isNew || copy->second == original->second)
             return;

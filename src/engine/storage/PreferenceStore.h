@@ -33,7 +33,7 @@ private:
     template <class T>
     void Set(std::string_view key, T value);
     void Delete(std::string_view key);
-    void KeepUnreadable(std::string_view key);
+    void KeepUnreadable(std::string_view key, std::string_view reason = {});
 
     std::unique_ptr<SaveFile> _file;
     StoredValues _values;

@@ -62,9 +62,9 @@ void Preferences::Delete(std::string_view key)
     PreferenceStore::Current().Delete(key);
 }
 
-void Preferences::KeepUnreadable(std::string_view key)
+void Preferences::KeepUnreadable(std::string_view key, std::string_view reason)
 {
-    PreferenceStore::Current().KeepUnreadable(key);
+    PreferenceStore::Current().KeepUnreadable(key, reason);
 }
 
 void Preferences::Flush()

@@ -2,6 +2,7 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/StoreRefused.h"
 
 #include <optional>
 
@@ -16,14 +17,17 @@ class SaveFile
 public:
     explicit SaveFile(const std::filesystem::path &folder);
 
-    // Gives no values for a file that cannot be read. Throws StoreInUse, or SaveRefused for a save that
-    // cannot be written, and then leaves the file as it was.
+    // Gives no values for a file that cannot be read. Throws StoreInUse, SaveRefused for a save that cannot
+    // be written, or StoreRefused for one that cannot be read just now, and then leaves the file as it was.
     StoredValues Read();
     // Logs an error for the first of a run of failures.
     bool Write(const std::set<std::string> &keys, const StoredValues &values);
 
 private:
     void Open();
+    // Refuses, before SQLite opens anything, a save that it could never use.
+    void RefuseIfUnusable();
+    SaveRefused Refusal(const std::exception &error) const;
     void LockFolder();
     void MoveAsideIfUnread();
     void ReportFailure(const std::exception &error);

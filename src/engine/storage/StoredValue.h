@@ -9,8 +9,23 @@
 namespace gw
 {
 
+// The longest key or value that the game ever writes is the document of its units' stats: a record for every
+// kind, support type and level of item, some 60 KB at the very most. Anything longer is none of the game's
+// doing, and is measured on disk but never read into memory.
+inline constexpr std::int64_t longestStoredBytes = 256 * 1024;
+
+// A value longer than the game writes, left where it lies on disk under `key`. Copying it to another key
+// copies it on disk, as raw bytes.
+struct TooLongToRead
+{
+    std::string key;
+    std::int64_t bytes = 0;
+
+    bool operator==(const TooLongToRead &) const = default;
+};
+
 // What a key can hold. The game never writes raw bytes, but keeps those that it finds.
-using StoredValue = std::variant<std::int64_t, double, std::string, std::vector<char>>;
+using StoredValue = std::variant<std::int64_t, double, std::string, std::vector<char>, TooLongToRead>;
 
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 

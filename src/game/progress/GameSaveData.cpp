@@ -1,11 +1,14 @@
 #include "game/progress/GameSaveData.h"
 
 #include "game/config/StatFields.h"
+#include "game/config/StatLimits.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <set>
+#include <tuple>
 
 namespace gw
 {
@@ -86,9 +89,9 @@ bool HoldsInt(const Json &json)
            json.get<double>() <= std::numeric_limits<int>::max();
 }
 
-// False when the JSON is not of the value's kind.
+// False when the JSON is not a number of the value's kind.
 template <class T>
-bool Read(const Json &json, T &value)
+bool ReadNumber(const Json &json, T &value)
 {
     if constexpr (WholeNumber<T>)
     {
@@ -102,21 +105,157 @@ bool Read(const Json &json, T &value)
             value = json.get<float>();
         return json.is_number();
     }
-    else if constexpr (std::same_as<T, Sprite>)
-        return true;
-    else if constexpr (List<T>)
-        return json.is_array() && std::all_of(json.begin(), json.end(), [&](const Json &element) {
-                   return Read(element, value.emplace_back());
-               });
     else
-    {
-        bool readable = json.is_object();
-        Fields(value, [&](const char *name, auto &member) {
-            readable = readable && (!json.contains(name) || Read(json[name], member));
-        });
-        return readable;
-    }
+        return std::same_as<T, Sprite>;
 }
+
+// The game keeps one record for each kind, support type and level of item, and one for each ship.
+constexpr std::size_t itemTypeCount = static_cast<std::size_t>(ItemType::Laser) + 1;
+constexpr std::size_t supportTypeCount = static_cast<std::size_t>(ItemSupportType::ShieldAura) + 1;
+constexpr std::size_t mostSavedUnits = itemTypeCount * supportTypeCount * itemLevelCount;
+constexpr std::size_t mostSavedShips = static_cast<std::size_t>(ShipType::Type3);
+
+// What tells one record from another. The game looks up the first record of each, so later ones are never
+// used.
+std::tuple<int, int, int> Identity(const UnitSaveData &unit)
+{
+    return {static_cast<int>(unit.ItemType), static_cast<int>(unit.SupportType), unit.level};
+}
+
+std::tuple<int> Identity(const ShipSaveData &ship)
+{
+    return {static_cast<int>(ship.shipType)};
+}
+
+bool IsKnown(const UnitSaveData &unit)
+{
+    const auto [type, supportType, level] = Identity(unit);
+    return type >= 0 && type < static_cast<int>(itemTypeCount) && supportType >= 0 &&
+           supportType < static_cast<int>(supportTypeCount) && level >= 0 && level < itemLevelCount;
+}
+
+bool IsKnown(const ShipSaveData &ship)
+{
+    return ship.shipType >= ShipType::Type1 && ship.shipType <= ShipType::Type3;
+}
+
+// The field of this name and type in a stat record.
+template <class T, class Stats>
+T FieldOf(Stats stats, std::string_view wanted)
+{
+    T found{};
+    Fields(stats, [&]<class U>(std::string_view name, U &member) {
+        if constexpr (std::same_as<T, U>)
+            if (name == wanted)
+                found = member;
+    });
+    return found;
+}
+
+// Reads a document and notes each place that it could not read.
+class Reader
+{
+public:
+    explicit Reader(const SaveSeeds &seeds) : _seeds(seeds) {}
+
+    SaveReading Read(const Json &json)
+    {
+        SaveReading reading;
+        Records(json, "units", reading.document.units, mostSavedUnits);
+        Records(json, "ships", reading.document.ships, mostSavedShips);
+        // The game never makes a record of its game stats, so there are none to read.
+        reading.reseeded = std::move(_places);
+        return reading;
+    }
+
+private:
+    template <class Record>
+    void Records(const Json &json, const char *name, std::vector<Record> &records, std::size_t most)
+    {
+        if (!json.contains(name))
+            return;
+        const Json &list = json[name];
+        if (!list.is_array())
+        {
+            _places.emplace_back(name);
+            return;
+        }
+        std::set<decltype(Identity(std::declval<Record>()))> seen;
+        for (std::size_t index = 0; index < list.size(); ++index)
+        {
+            if (index == most)
+            {
+                _places.push_back(fmt::format("{} beyond the first {}", name, most));
+                return;
+            }
+            const std::string place = fmt::format("{}[{}]", name, index);
+            Record record;
+            if (ReadRecord(list[index], record, place) && seen.insert(Identity(record)).second)
+                records.push_back(std::move(record));
+            else
+                _places.push_back(place);
+        }
+    }
+
+    // False for a record that is not of a kind and level that the game has. Its stats come last.
+    template <class Record>
+    bool ReadRecord(const Json &json, Record &record, const std::string &place)
+    {
+        bool known = json.is_object();
+        Fields(record, [&]<class T>(const char *name, T &member) {
+            if (!known || !json.contains(name))
+                return;
+            if constexpr (std::same_as<T, UnitStats> || std::same_as<T, ShipStats>)
+            {
+                known = IsKnown(record);
+                if (known)
+                    ReadStats(json[name], member, SeedOf(record), place + '.' + name);
+            }
+            else
+                known = ReadNumber(json[name], member);
+        });
+        return known && IsKnown(record);
+    }
+
+    // A stat of the wrong kind, or beyond the stats' limits, takes the seeded value.
+    template <class Stats>
+    void ReadStats(const Json &json, Stats &stats, const Stats &seed, const std::string &place)
+    {
+        if (!json.is_object())
+        {
+            stats = seed;
+            _places.push_back(place);
+            return;
+        }
+        Fields(stats, [&]<class T>(std::string_view name, T &member) {
+            if (!json.contains(name))
+                return;
+            const std::string here = fmt::format("{}.{}", place, name);
+            if constexpr (std::same_as<T, MissileAttackStats>)
+                ReadStats(json[name], member, FieldOf<T>(seed, name), here);
+            else if (!ReadNumber(json[name], member) || !WithinRange(name, member))
+            {
+                member = FieldOf<T>(seed, name);
+                _places.push_back(here);
+            }
+        });
+    }
+
+    template <class T>
+    static bool WithinRange(std::string_view name, T value)
+    {
+        if constexpr (std::is_arithmetic_v<T>)
+            return StatRange(name).Hold(value);
+        else
+            return true;
+    }
+
+    UnitStats SeedOf(const UnitSaveData &unit) const { return _seeds.unit ? _seeds.unit(unit) : UnitStats(); }
+    ShipStats SeedOf(const ShipSaveData &ship) const { return _seeds.ship ? _seeds.ship(ship) : ShipStats(); }
+
+    const SaveSeeds &_seeds;
+    std::vector<std::string> _places;
+};
 } // namespace
 
 std::string GameSaveData::ToJson() const
@@ -124,12 +263,12 @@ std::string GameSaveData::ToJson() const
     return Write(*this);
 }
 
-std::optional<GameSaveData> GameSaveData::FromJson(std::string_view text)
+std::optional<SaveReading> GameSaveData::FromJson(std::string_view text, const SaveSeeds &seeds)
 {
     constexpr bool throwOnError = false;
-    GameSaveData document;
-    if (!Read(Json::parse(text, nullptr, throwOnError), document))
+    const Json json = Json::parse(text, nullptr, throwOnError);
+    if (!json.is_object())
         return std::nullopt;
-    return document;
+    return Reader(seeds).Read(json);
 }
 } // namespace gw

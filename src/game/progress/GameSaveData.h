@@ -2,6 +2,7 @@
 
 #include "game/config/Stats.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,15 @@ struct GameStatsSaveData
     int FreeUnitsAtWaveStart = 0;
 };
 
+struct SaveReading;
+
+// What the configuration first gave a record, for the fields of a saved one that cannot be read.
+struct SaveSeeds
+{
+    std::function<UnitStats(const UnitSaveData &)> unit;
+    std::function<ShipStats(const ShipSaveData &)> ship;
+};
+
 // A save document. The units' one fills only `units`, the ships' one only `ships`.
 struct GameSaveData
 {
@@ -38,8 +48,16 @@ struct GameSaveData
 
     // One compact line, with the fields in their declared order.
     std::string ToJson() const;
-    // Missing fields keep their defaults and unknown ones are ignored. None for a text that is no such
-    // document.
-    static std::optional<GameSaveData> FromJson(std::string_view text);
+    // Record by record and field by field: missing fields keep their defaults and unknown ones are ignored. A
+    // stat that cannot be read takes its seeded value, and a record that cannot be told apart, or one beyond
+    // the most that the game can make, is left out. None for a text that is no such document.
+    static std::optional<SaveReading> FromJson(std::string_view text, const SaveSeeds &seeds = {});
+};
+
+struct SaveReading
+{
+    GameSaveData document;
+    // Where the document could not be read, such as "units[3].stats.Damage".
+    std::vector<std::string> reseeded;
 };
 } // namespace gw

@@ -2,16 +2,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
-#include "game/config/StatLimits.h"
 
 namespace gw
 {
 namespace
 {
-bool IsPlayable(const GameSaveData &data)
+// Names the first few places, so that the warning stays one short line however much was damaged.
+std::string Listed(const std::vector<std::string> &places)
 {
-    const auto isWithinLimits = [](const auto &record) { return IsWithinStatLimits(record.stats); };
-    return std::ranges::all_of(data.units, isWithinLimits) && std::ranges::all_of(data.ships, isWithinLimits);
+    constexpr std::size_t namedPlaces = 5;
+    std::string list;
+    for (std::size_t index = 0; index < std::min(places.size(), namedPlaces); ++index)
+        list += (index == 0 ? "" : ", ") + places[index];
+    if (places.size() > namedPlaces)
+        list += fmt::format(" and {} more", places.size() - namedPlaces);
+    return list;
 }
 
 void Save(std::string_view key, std::string_view kind, const GameSaveData &data)
@@ -21,21 +26,25 @@ void Save(std::string_view key, std::string_view kind, const GameSaveData &data)
     Log::Info("[SaveManager] {} data saved.", kind);
 }
 
-GameSaveData Load(std::string_view key, std::string_view kind)
+GameSaveData Load(std::string_view key, std::string_view kind, const SaveSeeds &seeds)
 {
     if (!Preferences::HasText(key))
     {
         Log::Info("[SaveManager] {} kaydı bulunamadı, yeni kayıt oluşturuluyor.", kind);
         return {};
     }
-    const std::optional<GameSaveData> data = GameSaveData::FromJson(Preferences::GetText(key));
-    if (!data || !IsPlayable(*data))
+    std::optional<SaveReading> reading = GameSaveData::FromJson(Preferences::GetText(key), seeds);
+    if (!reading)
     {
         Preferences::KeepUnreadable(key);
         return {};
     }
+    if (!reading->reseeded.empty())
+        Preferences::KeepUnreadable(
+            key, fmt::format("at {}, which start again as they were first seeded while the rest is kept",
+                             Listed(reading->reseeded)));
     Log::Info("[SaveManager] {} data loaded.", kind);
-    return *data;
+    return std::move(reading->document);
 }
 } // namespace
 
@@ -50,9 +59,9 @@ void SaveManager::SaveUnit(const GameSaveData &data)
     Save(UnitSaveKey, "Unit", data);
 }
 
-GameSaveData SaveManager::LoadUnit()
+GameSaveData SaveManager::LoadUnit(const SaveSeeds &seeds)
 {
-    return Load(UnitSaveKey, "Unit");
+    return Load(UnitSaveKey, "Unit", seeds);
 }
 
 void SaveManager::SaveShip(const GameSaveData &data)
@@ -60,8 +69,8 @@ void SaveManager::SaveShip(const GameSaveData &data)
     Save(ShipSaveKey, "Ship", data);
 }
 
-GameSaveData SaveManager::LoadShip()
+GameSaveData SaveManager::LoadShip(const SaveSeeds &seeds)
 {
-    return Load(ShipSaveKey, "Ship");
+    return Load(ShipSaveKey, "Ship", seeds);
 }
 } // namespace gw

@@ -5,8 +5,9 @@
 
 namespace gw
 {
-// Keeps the two save documents in the preferences. A document that cannot be read is put aside under another
-// key, and loads as an empty one.
+// Keeps the two save documents in the preferences. A document that cannot be read at all is put aside under
+// another key, and loads as an empty one; one that can be read in part keeps what can be read, takes its
+// seeds for the rest, and is put aside as it was too.
 class SaveManager : public Singleton<SaveManager>
 {
 public:
@@ -14,9 +15,9 @@ public:
     static constexpr std::string_view ShipSaveKey = "ship_save";
 
     void SaveUnit(const GameSaveData &data);
-    GameSaveData LoadUnit();
+    GameSaveData LoadUnit(const SaveSeeds &seeds);
     void SaveShip(const GameSaveData &data);
-    GameSaveData LoadShip();
+    GameSaveData LoadShip(const SaveSeeds &seeds);
 
 private:
     void OnWake() override;

@@ -23,6 +23,15 @@ int *StatOf(ShipStats &stats, SkillTreeCategory category)
         return nullptr;
     }
 }
+
+// A ship's record carries neither its kind nor its picture in its stats.
+ShipStats SeededStats(const PlayerShipConfig &config)
+{
+    ShipStats stats = config.BaseStats;
+    stats.shipType = {};
+    stats.Icon = {};
+    return stats;
+}
 } // namespace
 
 void ShipManager::OnWake()
@@ -33,15 +42,18 @@ void ShipManager::OnWake()
 
 void ShipManager::OnStart()
 {
-    _currentSave = SaveManager::Instance()->LoadShip();
+    const auto seed = [this](const ShipSaveData &ship) {
+        for (const PlayerShipConfig *config : allShipConfigs)
+            if (config->shipType == ship.shipType)
+                return SeededStats(*config);
+        return ShipStats();
+    };
+    _currentSave = SaveManager::Instance()->LoadShip({.ship = seed});
     for (const PlayerShipConfig *config : allShipConfigs)
     {
         if (Find(config->shipType))
             continue;
-        ShipStats stats = config->BaseStats;
-        stats.shipType = {};
-        stats.Icon = {};
-        _currentSave->ships.push_back({config->shipType, stats});
+        _currentSave->ships.push_back({config->shipType, SeededStats(*config)});
         Log::Info("[ApplySave] Yeni gemi eklendi: {}", NameOf(config->shipType));
     }
     Save();

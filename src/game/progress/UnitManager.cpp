@@ -31,6 +31,13 @@ UnitSaveData *WarnIfNone(UnitSaveData *unit, ItemType type)
     return unit;
 }
 
+// What a kind's record starts with at a level: its configured stats, or nothing for a kind without any.
+UnitStats SeededStats(const ItemConfig &config, int level)
+{
+    const bool configured = level >= 0 && level < std::ssize(config.levelStats);
+    return configured ? config.levelStats[level] : UnitStats();
+}
+
 void Multiply(float &stat, float multiplier)
 {
     stat *= multiplier;
@@ -70,7 +77,13 @@ void UnitManager::OnWake()
 
 void UnitManager::OnStart()
 {
-    _currentSave = SaveManager::Instance()->LoadUnit();
+    const auto seed = [this](const UnitSaveData &unit) {
+        for (const ItemConfig *config : allUnitConfigs)
+            if (config->type == unit.ItemType && config->supportType == unit.SupportType)
+                return SeededStats(*config, unit.level);
+        return UnitStats();
+    };
+    _currentSave = SaveManager::Instance()->LoadUnit({.unit = seed});
     for (const ItemConfig *config : allUnitConfigs)
         Seed(*config);
 }
@@ -93,8 +106,7 @@ void UnitManager::Seed(const ItemConfig &config)
     {
         if (Find(config, level))
             continue;
-        const UnitStats stats = config.levelStats.empty() ? UnitStats() : config.levelStats.at(level);
-        _currentSave->units.push_back({config.type, config.supportType, level, stats});
+        _currentSave->units.push_back({config.type, config.supportType, level, SeededStats(config, level)});
         Log::Info("[ApplySave] Yeni unit eklendi: {}", config.unitId);
         Save();
     }

@@ -6,8 +6,12 @@
 #include "platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +114,21 @@ protected:
             ADD_FAILURE() << problem;
         sqlite3_free(problem);
         sqlite3_close(connection);
+    }
+
+    // The first column of the first row that SQL finds in the file, as text.
+    std::string Query(const std::string &sql)
+    {
+        sqlite3 *connection = nullptr;
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr);
+        std::string found;
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            found = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        sqlite3_close(connection);
+        return found;
     }
 
     // Every file in the save folder, with its bytes.
@@ -346,6 +365,16 @@ TEST_F(Store, ASaveThatCannotBeWrittenIsRefusedAndLeftAsItWas)
          {},
          {},
          "does not keep what the game writes"},
+        {"a column that refuses a long value",
+         table + " CHECK(length(value) < 100000))" + name,
+         {},
+         {},
+         "CHECK constraint failed"},
+        {"a trigger that keeps what is deleted",
+         table + "); CREATE TRIGGER kept BEFORE DELETE ON prefs BEGIN SELECT RAISE(IGNORE); END" + name,
+         {},
+         {},
+         "does not let the game delete"},
         {"a type that turns reals into integers",
          table + " NUMERIC)" + name,
          {},
@@ -453,6 +482,179 @@ TEST_F(Store, AFolderWhereTheFileBelongsIsSetAsideEmptyOrNot)
         Relaunch();
         EXPECT_EQ(Preferences::GetInt("gold"), 1);
     }
+}
+
+TEST_F(Store, AValueLongerThanTheGameWritesIsNeverReadAndIsSetAsideOnDisk)
+{
+    const auto longest = std::to_string(longestStoredBytes + 1);
+    Tinker("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('gold', 5); "
+           "INSERT INTO prefs VALUES('long', printf('%.*c', " +
+           longest +
+           ", 'x')); "
+           "INSERT INTO prefs VALUES(printf('%.*c', " +
+           longest + ", 'k'), 'a key of none of ours')");
+    Start();
+    EXPECT_EQ(Preferences::GetInt("gold"), 5);
+    EXPECT_TRUE(Preferences::Has("long"));
+    EXPECT_EQ(Preferences::GetText("long", "none"), "none");
+
+    Preferences::SetText("long", "short");
+    {
+        const FullDisk fullDisk;
+        FlushAndEndFrame();
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot save")));
+    FlushAndEndFrame();
+    Preferences::SetText("long", "shorter");
+    FlushAndEndFrame();
+    Relaunch();
+
+    EXPECT_EQ(Preferences::GetText("long"), "shorter");
+    EXPECT_EQ(Query("SELECT length(value) FROM prefs WHERE key = 'long.unreadable'"), longest);
+    EXPECT_EQ(Query("SELECT count(*) FROM prefs WHERE length(key) = " + longest), "1");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("long.unreadable")));
+}
+
+// SQLite finds no memory to spare while this lives, as on a machine that has run short of it.
+class ScarceMemory
+{
+public:
+    ScarceMemory() : _usual(sqlite3_hard_heap_limit64(-1))
+    {
+        sqlite3_hard_heap_limit64(sqlite3_memory_used() + 1);
+    }
+    ~ScarceMemory() { sqlite3_hard_heap_limit64(_usual); }
+
+private:
+    sqlite3_int64 _usual;
+};
+
+TEST_F(Store, AReadThatFailsForAWhileRefusesToStartAndLeavesTheSaveWhereItWas)
+{
+    PrepareKilledGame(5);
+    const auto before = Contents();
+    try
+    {
+        const ScarceMemory scarce;
+        Start();
+        ADD_FAILURE() << "the game started";
+    }
+    catch (const StoreRefused &refusal)
+    {
+        EXPECT_THAT(refusal.what(), AllOf(StartsWith("cannot read " + file.string() + " just now"),
+                                          HasSubstr("left as it was")));
+    }
+    EXPECT_TRUE(Contents() == before);
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("gold"), 5);
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(Store, ASaveTooDeepForTheStoreIsRefusedByNameAndNothingIsMoved)
+{
+    Prepare({{"gold", std::int64_t{5}}});
+    fs::path deep = folder.Path() / "deep";
+    for (int part = 0; part < 6; ++part)
+        deep /= std::string(99, 'd');
+    fs::create_directories(deep.parent_path());
+    fs::create_directory(deep);
+    fs::rename(file, deep / "prefs.db");
+    const std::string saved = folder.Read(fs::relative(deep / "prefs.db", folder.Path()));
+    platform.saveFolder = deep;
+
+    try
+    {
+        Start();
+        ADD_FAILURE() << "the save was not refused";
+    }
+    catch (const SaveRefused &refusal)
+    {
+        EXPECT_THAT(refusal.what(), AllOf(HasSubstr("/deep/ddd"), HasSubstr("/prefs.db (its path is"),
+                                          Not(HasSubstr(deep.string()))));
+        EXPECT_LT(std::string_view(refusal.what()).size(), 400u);
+    }
+    EXPECT_EQ(folder.Read(fs::relative(deep / "prefs.db", folder.Path())), saved);
+    EXPECT_THAT(std::vector(fs::directory_iterator(deep), fs::directory_iterator()), SizeIs(1));
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+// Marks a file so that no one, root included, may change it, for as long as this lives.
+class Immutable
+{
+public:
+    explicit Immutable(fs::path file) : _file(std::move(file)) { Mark(FS_IMMUTABLE_FL); }
+    ~Immutable() { Mark(0); }
+
+private:
+    void Mark(int flags) const
+    {
+        const int descriptor = open(_file.c_str(), O_RDONLY);
+        if (ioctl(descriptor, FS_IOC_SETFLAGS, &flags) != 0)
+            ADD_FAILURE() << "cannot mark " << _file;
+        close(descriptor);
+    }
+
+    fs::path _file;
+};
+
+TEST_F(Store, AJournalOrALogThatCanNeverBeWrittenIsRefusedWithoutWaitingOnIt)
+{
+    enum class Kind
+    {
+        Fifo,
+        Folder,
+        Device,
+        Immutable
+    };
+    for (const std::string mode : {"delete", "wal"})
+        for (const std::string companion : {"-journal", "-wal", "-shm"})
+            for (const Kind kind : {Kind::Fifo, Kind::Folder, Kind::Device, Kind::Immutable})
+            {
+                SCOPED_TRACE(mode + companion + std::to_string(static_cast<int>(kind)));
+                fs::remove_all(folder.Path());
+                fs::create_directory(folder.Path());
+                Tinker(
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('gold', 5); "
+                    "PRAGMA journal_mode = " +
+                    mode);
+                const fs::path beside = fs::path(file).concat(companion);
+                std::optional<Immutable> marked;
+                switch (kind)
+                {
+                case Kind::Fifo:
+                    mkfifo(beside.c_str(), 0644);
+                    break;
+                case Kind::Folder:
+                    fs::create_directory(beside);
+                    break;
+                case Kind::Device:
+                    fs::create_symlink("/dev/null", beside);
+                    break;
+                case Kind::Immutable:
+                    folder.Write(beside.filename(), "");
+                    marked.emplace(beside);
+                    break;
+                }
+                const auto before = Contents();
+
+                ReplaceEngine();
+                EXPECT_THROW(
+                    {
+                        try
+                        {
+                            Start();
+                        }
+                        catch (const SaveRefused &refusal)
+                        {
+                            EXPECT_THAT(refusal.what(), HasSubstr("(prefs.db" + companion + " beside it is"));
+                            throw;
+                        }
+                    },
+                    SaveRefused);
+                EXPECT_TRUE(Contents() == before);
+            }
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(Store, ASecondCopyIsRefusedWithoutTouchingAnything)

@@ -60,7 +60,7 @@ protected:
     static void Buy(UnitStatType stat, float multiplier) { Buy({ItemType::Cannon, stat, {}, multiplier}); }
     static GameSaveData Stored(std::string_view key)
     {
-        return GameSaveData::FromJson(Preferences::GetText(key)).value();
+        return GameSaveData::FromJson(Preferences::GetText(key)).value().document;
     }
     static int Hull(ShipType type) { return ShipManager::Instance()->GetShipData(type)->stats.MaxHP; }
 
@@ -89,11 +89,11 @@ TEST(SaveDocument, IsOneCompactLineInDeclaredOrder)
 
 TEST(SaveDocument, ReadsFloatsBackExactly)
 {
-    for (const float value : {1.0f / 3, 7.038531e-26f, 1e20f, 1e-45f, std::numeric_limits<float>::max()})
+    for (const float value : {1.0f / 3, 7.038531e-26f, 1e-45f, 123456.79f, static_cast<float>(statLimit)})
     {
         GameSaveData data;
         data.units.emplace_back().stats.Damage = value;
-        EXPECT_EQ(GameSaveData::FromJson(data.ToJson()).value().units.at(0).stats.Damage, value);
+        EXPECT_EQ(GameSaveData::FromJson(data.ToJson()).value().document.units.at(0).stats.Damage, value);
     }
 }
 
@@ -102,8 +102,8 @@ TEST(SaveDocument, DefaultsWhatIsMissingAndIgnoresWhatIsUnknown)
     const auto data =
         GameSaveData::FromJson(R"({"pets":1,"units":[{"level":2,"stats":{"Range":4,"Luck":[]}}]})");
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->units.at(0).level, 2);
-    EXPECT_EQ(data->units.at(0).stats, UnitStats{.Range = 4});
+    EXPECT_EQ(data->document.units.at(0).level, 2);
+    EXPECT_EQ(data->document.units.at(0).stats, UnitStats{.Range = 4});
 }
 
 TEST_F(SavedStats, TheFirstStartSeedsEveryKindAndSupportItemsKeepTheirOwnStats)
@@ -135,7 +135,7 @@ TEST_F(SavedStats, MissingLevelsAreSeededAndSavedOnesKept)
     EXPECT_EQ(Hull(ShipType::Type2), 500);
 }
 
-TEST_F(SavedStats, ADocumentThatCannotBePlayedIsPutAsideAndSeededAnew)
+TEST_F(SavedStats, WhatCannotBeReadIsPutAsideAndSeededAnew)
 {
     const std::pair<std::string, std::string> broken[] = {
         {"unit_save", R"({"units":[{"ItemType":2,)"},
@@ -144,15 +144,17 @@ TEST_F(SavedStats, ADocumentThatCannotBePlayedIsPutAsideAndSeededAnew)
         {"unit_save", std::string(100'000, '[') + std::string(100'000, ']')},
         {"unit_save", R"({"units":{}})"},
         {"unit_save", R"({"units":[null]})"},
-        {"unit_save", R"({"units":[{"level":4294967296}]})"},
-        {"unit_save", R"({"units":[{"stats":{"Damage":"high"}}]})"},
-        {"unit_save", R"({"units":[{"stats":{"Damage":1e39}}]})"},
-        {"unit_save", R"({"units":[{"stats":{"Damage":3e38}}]})"},
-        {"unit_save", R"({"units":[{"stats":{"Cooldown":-1}}]})"},
-        {"unit_save", R"({"units":[{"stats":{"Increaseamount":500000}}]})"},
+        {"unit_save", R"({"units":[{"ItemType":2,"level":4294967296,"stats":{"Damage":5}}]})"},
+        {"unit_save", R"({"units":[{"ItemType":2,"stats":{"Damage":"high"}}]})"},
+        {"unit_save", R"({"units":[{"ItemType":2,"stats":{"Damage":1e39}}]})"},
+        {"unit_save", R"({"units":[{"ItemType":2,"stats":{"Damage":3e38}}]})"},
+        {"unit_save", R"({"units":[{"ItemType":2,"stats":[]}]})"},
+        {"unit_save", R"({"units":[{"ItemType":2,"level":4,"stats":{"Damage":5}}]})"},
         {"ship_save", "ahoy"},
         {"ship_save", R"({"ships":[{"shipType":1,"stats":{"MaxHP":0}}]})"},
-        {"ship_save", R"({"ships":[{"shipType":1,"stats":{"MaxHP":9,"ShieldCapacity":2147483647}}]})"}};
+        {"ship_save", R"({"ships":[{"shipType":1.5,"stats":{"MaxHP":9}}]})"},
+        {"ship_save",
+         R"({"ships":[{"shipType":1,"stats":{"MaxHP":15,"missileAttackStats":{"aoeDamage":true}}}]})"}};
     for (const auto &[key, text] : broken)
     {
         SCOPED_TRACE(text.substr(0, 80));
@@ -161,9 +163,60 @@ TEST_F(SavedStats, ADocumentThatCannotBePlayedIsPutAsideAndSeededAnew)
 
         EXPECT_EQ(Preferences::GetText(key + ".unreadable"), text);
         EXPECT_THAT(warnings, ElementsAre(HasSubstr(key)));
-        EXPECT_EQ(Stored("unit_save").units.at(0).stats.Damage, 10);
-        EXPECT_EQ(Stored("ship_save").ships.at(0).stats.MaxHP, 15);
+        EXPECT_EQ(UnitManager::StatsOf(cannon, 0).Damage, 10);
+        EXPECT_EQ(Hull(ShipType::Type1), 15);
+        EXPECT_EQ(ShipManager::Instance()->GetShipData(ShipType::Type1)->stats.missileAttackStats.aoeDamage,
+                  sloop.BaseStats.missileAttackStats.aoeDamage);
     }
+}
+
+TEST_F(SavedStats, AStatThatCannotBeReadIsSeededAloneAndEveryOtherUpgradeKept)
+{
+    StartWith({{"unit_save", R"({"units":[{"ItemType":2,"level":0,"stats":{"Damage":"7","Power":99}},)"
+                             R"({"ItemType":2,"level":1,"stats":{"Damage":58.8,"Cooldown":-1}},)"
+                             R"({"ItemType":2,"level":0.5,"stats":{"Damage":70}},)"
+                             R"({"ItemType":2,"level":3,"stats":{"Damage":80}}]})"},
+               {"ship_save", R"({"ships":[{"shipType":1,"stats":{"MaxHP":231}},)"
+                             R"({"shipType":2,"stats":{"MaxHP":231.5,"ShieldCapacity":30}}]})"}});
+    Step(10);
+
+    EXPECT_EQ(UnitManager::StatsOf(cannon, 0), (UnitStats{.Damage = 10, .Power = 99}));
+    EXPECT_EQ(UnitManager::StatsOf(cannon, 1), (UnitStats{.Damage = 58.8f, .Cooldown = 0}));
+    EXPECT_EQ(UnitManager::StatsOf(cannon, 2), cannon.levelStats[2]);
+    EXPECT_EQ(UnitManager::StatsOf(cannon, 3).Damage, 80);
+    EXPECT_EQ(Hull(ShipType::Type1), 231);
+    EXPECT_EQ(Hull(ShipType::Type2), 7);
+    EXPECT_EQ(ShipManager::Instance()->GetShipData(ShipType::Type2)->stats.ShieldCapacity, 30);
+    EXPECT_THAT(warnings,
+                ElementsAre(AllOf(HasSubstr("unit_save"),
+                                  HasSubstr("units[0].stats.Damage, units[1].stats.Cooldown, "
+                                            "units[2], which"),
+                                  HasSubstr("unit_save.unreadable")),
+                            AllOf(HasSubstr("ship_save"), HasSubstr("ships[1].stats.MaxHP, which"))));
+
+    engine->Quit();
+    EXPECT_EQ(Stored("unit_save").units.at(1).stats.Damage, 58.8f);
+    EXPECT_EQ(Stored("ship_save").ships.at(0).stats.MaxHP, 231);
+}
+
+TEST_F(SavedStats, RecordsThatTheGameNeverUsesAreLeftOutAndALongListIsCutShort)
+{
+    std::string units = R"({"ItemType":2,"level":1,"stats":{"Damage":58.8}})";
+    std::string ships = R"({"shipType":1,"stats":{"MaxHP":231}})";
+    for (int copy = 0; copy < 10; ++copy)
+    {
+        units += ',' + units;
+        ships += ',' + ships;
+    }
+    StartWith({{"unit_save", R"({"units":[)" + units + "]}"}, {"ship_save", R"({"ships":[)" + ships + "]}"}});
+
+    EXPECT_EQ(UnitManager::StatsOf(cannon, 1).Damage, 58.8f);
+    EXPECT_EQ(Hull(ShipType::Type1), 231);
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("units[1], units[2], units[3], units[4], units[5] and 139 more"),
+                            HasSubstr("ships[1], ships[2], ships beyond the first 3, which")));
+    EXPECT_THAT(Stored("unit_save").units, SizeIs(12));
+    EXPECT_THAT(Stored("ship_save").ships, SizeIs(2));
 }
 
 TEST_F(SavedStats, AWeaponSkillScalesOneStatOfEveryLevelAndRoundsHalvesToEven)
