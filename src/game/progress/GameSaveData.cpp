@@ -2,6 +2,7 @@
 
 #include "game/config/StatFields.h"
 #include "game/config/StatLimits.h"
+#include "game/config/ValueRange.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -233,7 +234,8 @@ private:
             const std::string here = fmt::format("{}.{}", place, name);
             if constexpr (std::same_as<T, MissileAttackStats>)
                 ReadStats(json[name], member, FieldOf<T>(seed, name), here);
-            else if (!ReadNumber(json[name], member) || !WithinRange(name, member))
+            else if (!ReadNumber(json[name], member) || !WithinRange(name, member) ||
+                     StopsCycling(name, member, FieldOf<T>(seed, name)))
             {
                 member = FieldOf<T>(seed, name);
                 _places.push_back(here);
@@ -248,6 +250,17 @@ private:
             return StatRange(name).Hold(value);
         else
             return true;
+    }
+
+    // An item that cycles in the data keeps a pause between its cycles, as the data must: with none it would
+    // fire, or mend, every frame. Items that never cycle keep the zero that they are seeded with.
+    template <class T>
+    static bool StopsCycling(std::string_view name, T value, T seeded)
+    {
+        if constexpr (std::is_arithmetic_v<T>)
+            return name == "Cooldown" && seeded >= limits::period.least && value < limits::period.least;
+        else
+            return false;
     }
 
     UnitStats SeedOf(const UnitSaveData &unit) const { return _seeds.unit ? _seeds.unit(unit) : UnitStats(); }

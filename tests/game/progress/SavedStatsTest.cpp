@@ -199,6 +199,18 @@ TEST_F(SavedStats, AStatThatCannotBeReadIsSeededAloneAndEveryOtherUpgradeKept)
     EXPECT_EQ(Stored("ship_save").ships.at(0).stats.MaxHP, 231);
 }
 
+TEST_F(SavedStats, AWeaponThatCyclesKeepsAPauseBetweenShotsWhateverItsSaveSays)
+{
+    cannon.levelStats.assign(itemLevelCount, UnitStats{.Damage = 10, .Cooldown = 2});
+    StartWith({{"unit_save", R"({"units":[{"ItemType":2,"level":0,"stats":{"Damage":12,"Cooldown":0}},)"
+                             R"({"ItemType":2,"level":1,"stats":{"Damage":14,"Cooldown":0.5}}]})"}});
+    Step(10);
+
+    EXPECT_EQ(UnitManager::StatsOf(cannon, 0), (UnitStats{.Damage = 12, .Cooldown = 2}));
+    EXPECT_EQ(UnitManager::StatsOf(cannon, 1), (UnitStats{.Damage = 14, .Cooldown = 0.5f}));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("units[0].stats.Cooldown, which")));
+}
+
 TEST_F(SavedStats, RecordsThatTheGameNeverUsesAreLeftOutAndALongListIsCutShort)
 {
     std::string units = R"({"ItemType":2,"level":1,"stats":{"Damage":58.8}})";
