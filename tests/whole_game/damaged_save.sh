@@ -96,13 +96,15 @@ holds()
         fail "the save does not hold $1"
 }
 
-# sane_save_with LONG_KEY: the game played on a fresh copy of the stats, and kept the value too long to read aside.
+# sane_save_with LONG_KEY: the game played on a fresh copy of the stats in place of the value too long to read, and
+# kept everything else.
 sane_save_with()
 {
     # shellcheck disable=SC2016 # jq expands them.
     holds '$units == $seeded_units and $ships == $seeded_ships'
-    [[ $(sqlite3 -readonly "$store" "SELECT length(value) FROM prefs WHERE key = '$1.unreadable'") -gt $((1 << 20)) ]] ||
-        fail "the long $1 was not kept"
+    [[ $(stored name) == Ann ]] || fail "the rest of the save was lost"
+    grep -q "^warning: the preference \"$1\" cannot be read: it holds [0-9]* bytes" "$log" ||
+        fail "the game did not say why $1 was seeded afresh"
 }
 
 # plays_world STORED OPENED NAME: with that world stored as current and the worlds up to OPENED open, Start
@@ -198,10 +200,11 @@ cp "$work/good.db" "$deep/gunwale/prefs.db"
 XDG_DATA_HOME=$deep save_refused "cannot keep progress in $work/deep/d+\\.\\.\\..*/gunwale/prefs.db \\(its path is" \
     "$deep/gunwale"
 
-echo "A value far longer than the game writes is set aside on disk without being read"
+echo "A value far longer than the game writes gives way to a fresh one without being read, and the rest is kept"
 fresh_save
 cp "$work/good.db" "$store"
 sqlite3 "$store" "REPLACE INTO prefs VALUES('unit_save', printf('%.*c', 300000000, 'x'))"
+preset name "'Ann'"
 plays_on
 sane_save_with unit_save
 
@@ -212,6 +215,7 @@ for key in unit_save ship_save; do
     list=$([[ $key == unit_save ]] && echo units || echo ships)
     stored "$key" | jq -c ".${list}[0] as \$one | .$list = [range(200000) | \$one]" >"$work/long.json"
     sqlite3 "$store" "REPLACE INTO prefs VALUES('$key', CAST(readfile('$work/long.json') AS TEXT))"
+    preset name "'Ann'"
     plays_on
     sane_save_with "$key"
 done

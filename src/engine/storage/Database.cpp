@@ -122,10 +122,10 @@ private:
         Check(sqlite3_bind_blob64(_statement.get(), parameter, data, bytes.size(), nullptr));
     }
 
-    // Such a value is copied on disk, never through memory.
-    void Bind(int, const TooLongToRead &value)
+    // Such a value is never written: the game writes over it, or leaves it on disk as it was.
+    void Bind(int, const TooLongToRead &)
     {
-        throw std::logic_error("the value of " + value.key + " is too long to be bound");
+        throw std::logic_error("a value too long to be read cannot be written");
     }
 
     void Check(int result) const
@@ -197,23 +197,15 @@ void CheckIntegrity(sqlite3 &connection)
         throw DatabaseError("the file is damaged");
 }
 
-using Blob = std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)>;
-
-// A text or bytes of one row, to be read or written a piece at a time.
-Blob OpenBlob(sqlite3 &connection, std::int64_t row, const char *column, bool writable = false)
-{
-    sqlite3_blob *opened = nullptr;
-    const int result = sqlite3_blob_open(&connection, "main", "prefs", column, row, writable, &opened);
-    Blob blob(opened, sqlite3_blob_close);
-    if (result != SQLITE_OK)
-        throw FailureOf(connection);
-    return blob;
-}
-
 // The length of a text or of bytes, from the row's header, without reading them.
 std::int64_t BytesOf(sqlite3 &connection, std::int64_t row, const char *column)
 {
-    return sqlite3_blob_bytes(OpenBlob(connection, row, column).get());
+    sqlite3_blob *opened = nullptr;
+    const int result = sqlite3_blob_open(&connection, "main", "prefs", column, row, 0, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, sqlite3_blob_close);
+    if (result != SQLITE_OK)
+        throw FailureOf(connection);
+    return sqlite3_blob_bytes(opened);
 }
 
 bool HasRowNumbers(sqlite3 &connection)
@@ -246,7 +238,7 @@ StoredValues ReadMeasured(sqlite3 &connection)
         row.NextRow();
         std::string key = row.Text(0);
         if (valueBytes > longestStoredBytes)
-            values.emplace(key, TooLongToRead{key, valueBytes});
+            values.emplace(key, TooLongToRead{valueBytes});
         else
             values.emplace(std::move(key), row.Value(1));
         row.Reset();
@@ -332,43 +324,6 @@ void TryEveryWrite(sqlite3 &connection)
         throw;
     }
     Execute(connection, "ROLLBACK");
-}
-std::int64_t RowOf(sqlite3 &connection, const std::string &key)
-{
-    Statement row(connection, "SELECT rowid FROM prefs WHERE key = ?1");
-    row.Bind(1, key);
-    if (!row.NextRow())
-        throw DatabaseError("the value to copy is gone");
-    return std::get<std::int64_t>(row.Value(0));
-}
-
-// Copies a value too long to hold in memory a piece at a time, within the transaction under way. It arrives
-// as raw bytes, whatever it was. It is read through a connection of its own, which sees the file as it was
-// last committed: through the same one, each piece written would send SQLite back to the start of the value
-// to find the next piece to read.
-void CopyOnDisk(sqlite3 &connection, const std::string &from, const std::string &to)
-{
-    constexpr int pieceBytes = 1024 * 1024;
-    const auto reader = Connect(sqlite3_db_filename(&connection, "main"), SQLITE_OPEN_READONLY);
-    const Blob reading = OpenBlob(*reader, RowOf(*reader, from), "value");
-    const int bytes = sqlite3_blob_bytes(reading.get());
-
-    Statement reserve(connection, "INSERT INTO prefs(key, value) VALUES(?1, zeroblob(?2)) "
-                                  "ON CONFLICT(key) DO UPDATE SET value = zeroblob(?2)");
-    reserve.Bind(1, to);
-    reserve.Bind(2, StoredValue(std::int64_t{bytes}));
-    reserve.Run();
-    const Blob writing = OpenBlob(connection, RowOf(connection, to), "value", true);
-
-    std::vector<char> piece(pieceBytes);
-    for (int done = 0; done < bytes; done += pieceBytes)
-    {
-        const int count = std::min(pieceBytes, bytes - done);
-        if (sqlite3_blob_read(reading.get(), piece.data(), count, done) != SQLITE_OK)
-            throw FailureOf(*reader);
-        if (sqlite3_blob_write(writing.get(), piece.data(), count, done) != SQLITE_OK)
-            throw FailureOf(connection);
-    }
 }
 } // namespace
 
@@ -474,16 +429,9 @@ void Database::Write(const std::set<std::string> &keys, const StoredValues &valu
     Statement erase(*_connection, "DELETE FROM prefs WHERE key = ?1");
 
     Execute(*_connection, "BEGIN IMMEDIATE");
-    // Copies first, while what they copy is still on disk as it was read.
-    for (const std::string &key : keys)
-        if (const auto found = values.find(key); found != values.end())
-            if (const auto *kept = std::get_if<TooLongToRead>(&found->second); kept && kept->key != key)
-                CopyOnDisk(*_connection, kept->key, key);
     for (const std::string &key : keys)
     {
         const auto found = values.find(key);
-        if (found != values.end() && std::holds_alternative<TooLongToRead>(found->second))
-            continue;
         Statement &statement = found == values.end() ? erase : store;
         statement.Bind(1, key);
         if (found != values.end())

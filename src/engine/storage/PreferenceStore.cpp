@@ -47,14 +47,8 @@ void PreferenceStore::EndFrame()
 void PreferenceStore::Commit()
 {
     _flushRequested = false;
-    if (_changed.empty() || (_file && !_file->Write(_changed, _values)))
-        return;
-    // A value too long to read that was copied on disk now lies under its own key too.
-    for (const std::string &key : _changed)
-        if (const auto found = _values.find(key); found != _values.end())
-            if (auto *kept = std::get_if<TooLongToRead>(&found->second))
-                kept->key = key;
-    _changed.clear();
+    if (!_changed.empty() && (!_file || _file->Write(_changed, _values)))
+        _changed.clear();
 }
 
 template <class T>
@@ -96,6 +90,13 @@ void PreferenceStore::KeepUnreadable(std::string_view key, std::string_view reas
     if (original == _values.end())
         return;
     _misread.erase(original->first);
+    if (const auto *tooLong = std::get_if<TooLongToRead>(&original->second))
+    {
+        Log::Warning("the preference \"{}\" cannot be read: it holds {} bytes, far more than the game ever "
+                     "writes, and is not kept",
+                     key, tooLong->bytes);
+        return;
+    }
 
     for (int number = 1;; ++number)
     {

@@ -14,11 +14,11 @@ namespace gw
 // doing, and is measured on disk but never read into memory.
 inline constexpr std::int64_t longestStoredBytes = 256 * 1024;
 
-// A value longer than the game writes, left where it lies on disk under `key`. Copying it to another key
-// copies it on disk, as raw bytes.
+// A value longer than the game writes, left where it lies on disk. It is never read into memory, and it is
+// not kept once the game writes over it: copying it aside would cost seconds of disk for every hundred
+// megabytes of what the game can never have written.
 struct TooLongToRead
 {
-    std::string key;
     std::int64_t bytes = 0;
 
     bool operator==(const TooLongToRead &) const = default;

@@ -484,7 +484,7 @@ TEST_F(Store, AFolderWhereTheFileBelongsIsSetAsideEmptyOrNot)
     }
 }
 
-TEST_F(Store, AValueLongerThanTheGameWritesIsNeverReadAndIsSetAsideOnDisk)
+TEST_F(Store, AValueLongerThanTheGameWritesIsNeverReadAndGivesWayToWhatTheGameWrites)
 {
     const auto longest = std::to_string(longestStoredBytes + 1);
     Tinker("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('gold', 5); "
@@ -510,9 +510,9 @@ TEST_F(Store, AValueLongerThanTheGameWritesIsNeverReadAndIsSetAsideOnDisk)
     Relaunch();
 
     EXPECT_EQ(Preferences::GetText("long"), "shorter");
-    EXPECT_EQ(Query("SELECT length(value) FROM prefs WHERE key = 'long.unreadable'"), longest);
+    EXPECT_EQ(Query("SELECT count(*) FROM prefs WHERE key LIKE 'long.%'"), "0");
     EXPECT_EQ(Query("SELECT count(*) FROM prefs WHERE length(key) = " + longest), "1");
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("long.unreadable")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("\"long\" cannot be read: it holds " + longest + " bytes")));
 }
 
 // SQLite finds no memory to spare while this lives, as on a machine that has run short of it.
