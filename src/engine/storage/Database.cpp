@@ -215,7 +215,7 @@ bool HasRowNumbers(sqlite3 &connection)
 }
 
 // Every key and value, each measured before it is read. A key longer than the game writes can never be asked
-// for, and is left alone; such a value is left on disk, where it can still be copied.
+// for, and is left alone; such a value is left on disk until the game writes over it.
 StoredValues ReadMeasured(sqlite3 &connection)
 {
     StoredValues values;

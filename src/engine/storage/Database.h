@@ -45,8 +45,7 @@ public:
     // makes and takes them back, so that a file that refuses them throws and is left exactly as it was.
     explicit Database(const std::filesystem::path &file);
 
-    // Stores the given keys, all or none. A key that has no value is deleted, and one that holds a value too
-    // long to read gets a copy, on disk, of the value that it names.
+    // Stores the given keys, all or none. A key that has no value is deleted.
     void Write(const std::set<std::string> &keys, const StoredValues &values);
 
 private:

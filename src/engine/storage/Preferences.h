@@ -29,7 +29,8 @@ public:
 
     // For a value that its owner cannot make sense of, such as a broken document: copies it to
     // "<key>.unreadable" (numbered when that is taken) with a warning, so that writing the key afresh loses
-    // nothing. The warning tells the reason, if any, after "cannot be read".
+    // nothing. The warning tells the reason, if any, after "cannot be read". A value far longer than the game
+    // writes is not copied: it gives way, with a warning of its size.
     static void KeepUnreadable(std::string_view key, std::string_view reason = {});
 
     // Stores every change so far, and those still to come in this frame, as one transaction when the frame
